@@ -1,0 +1,287 @@
+// The dominant values of the diagram: marking two limits on the picture, computing
+// the values between them and their dominant value, storing it, going on with the
+// values left outside, cancelling and resetting.
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QPalette>
+#include <cmath>
+
+#include "app/etat_programme.h"
+#include "app/gen.h"
+#include "app/messages.h"
+#include "app/vb.h"
+#include "platform/prompts.h"
+#include "platform/surface.h"
+#include "stats/valeur_dominante.h"
+#include "statwin/fenhisto.h"
+
+namespace {
+template <class W, class P>
+W* cree(P* parent, int left, int top, int width, int height, const QString& texte = QString()) {
+    auto* w = new W(parent);
+    Twips::placer(*w, left, top, width, height);
+    if (!texte.isEmpty()) setCaption(*w, texte);
+    return w;
+}
+constexpr long Gris = 0xC0C0C0;
+constexpr long Vert = 0x00FF00;
+} // namespace
+
+void PanneauDiagramme::construire_pdm(FenHisto& f) {
+    QGroupBox* pdms = &MFrame1(1);
+    Twips::placer(*pdms, 2640, 5160, 4200, 1650);
+    MCommand2 = cree<QPushButton>(pdms, 60, 240, 900, 330, QStringLiteral("PDMS 1"));
+    MCommand2->setAutoFillBackground(true);
+    Couleur_MCommand2(false);
+    QObject::connect(MCommand2, &QPushButton::clicked, &f, [this] { MCommand2_Click(); });
+
+    struct Bouton {
+        int index;
+        const char* texte;
+        QWidget* parent;
+        int left, top, width;
+    };
+    QGroupBox* sortie = &MFrame1(5);
+    Twips::placer(*sortie, 120, 5160, 2400, 1230);
+    const Bouton boutons[] = {
+        {3, "calcul", pdms, 1020, 240, 780},   {4, "Ok", pdms, 1830, 240, 540},
+        {5, "Annule", pdms, 2400, 240, 780},   {14, "Raz", pdms, 3210, 240, 600},
+        {15, "Xi", pdms, 2400, 630, 540},      {16, "/Xi", pdms, 2970, 630, 600},
+        {0, "copie ecran", sortie, 60, 240, 1110}, {1, "fichier", sortie, 1200, 240, 1110},
+        {2, "Presse papier", sortie, 60, 585, 2250},
+    };
+    for (const Bouton& b : boutons) {
+        auto* w = cree<QPushButton>(b.parent, b.left, b.top, b.width, 330, QString::fromUtf8(b.texte));
+        MCommand5.ajouter(b.index, w);
+        const short i = short(b.index);
+        QObject::connect(w, &QPushButton::clicked, &f, [this, i] { MCommand5_Click(i); });
+    }
+    // Nothing stands behind these two outputs.
+    MCommand5(0).setEnabled(false);
+    MCommand5(1).setEnabled(false);
+    for (int i : {3, 4, 5, 15, 16}) MCommand5(i).setEnabled(false);
+    cmdResumeTout = cree<QPushButton>(sortie, 60, 900, 2250, 315, QStringLiteral("Aperçu global"));
+    QObject::connect(cmdResumeTout, &QPushButton::clicked, &f, [this] { cmdResumeTout_Click(); });
+
+    MLabel5.ajouter(0, cree<QLabel>(pdms, 60, 675, 600, 255, QStringLiteral("limites")));
+    MLabel5.ajouter(1, cree<QLabel>(pdms, 660, 675, 780, 255, QStringLiteral(" -")));
+    MLabel5.ajouter(2, cree<QLabel>(pdms, 1470, 675, 780, 255, QStringLiteral(" -")));
+    lblNb = cree<QLabel>(pdms, 60, 1035, 2850, 255);
+}
+
+void PanneauDiagramme::Couleur_MCommand2(bool marquage) {
+    QPalette p = MCommand2->palette();
+    p.setColor(QPalette::Button, Surface::couleur(marquage ? Vert : Gris));
+    MCommand2->setPalette(p);
+}
+
+double PanneauDiagramme::MCalcul_Dominante(short flag, const std::vector<double>& valeurs) {
+    NbValeursDiag = short(valeurs.empty() ? 0 : valeurs.size() - 1);
+    try {
+        return Mstat::Valeur_Dominante(flag, valeurs);
+    } catch (const std::exception&) {
+        return 0;
+    }
+}
+
+void PanneauDiagramme::MCommand2_Click() {
+    if (ModeMarquagePdm == 0) {
+        TablePdm[0] = float(PdmCourant);
+        ModeMarquagePdm = -1;
+        Couleur_MCommand2(true);
+        Statut(QStringLiteral("marquer 2 points encadrant le PDM trouvé puis presser <Calcul>"));
+    } else {
+        ModeMarquagePdm = 0;
+        Couleur_MCommand2(false);
+        for (int i : {3, 4, 15, 16}) MCommand5(i).setEnabled(false);
+        MLabel5(1).setText(QStringLiteral(" -"));
+        MLabel5(2).setText(QStringLiteral(" -"));
+    }
+}
+
+void PanneauDiagramme::MHistPic_MouseUp(int, int, double X, double) {
+    if (!ModeMarquagePdm) return;
+    // The click is read on the same shifted abscissas as the drawing.
+    const double d = MCheck1(3).isChecked() ? Gen::Val_decimal(MText5->text()) : 0.0;
+    if (LimiteSuivante == 0) {
+        LimiteBasse = float(X + d);
+        for (int i : {3, 4, 5}) MCommand5(i).setEnabled(false);
+        LimiteSuivante = -1;
+        MLabel5(1).setText(Vb::Format(LimiteBasse, QStringLiteral("##.##")) + QLatin1Char(' '));
+        MLabel5(2).setText(QString());
+    } else {
+        LimiteHaute = float(X + d);
+        MCommand5(3).setEnabled(true);
+        LimiteSuivante = 0;
+        MLabel5(2).setText(Vb::Format(LimiteHaute, QStringLiteral("##.##")) + QLatin1Char(' '));
+    }
+}
+
+int PanneauDiagramme::Mcherche_Xi(float x, short mode) {
+    try {
+        const int n = NbValeursDiag;
+        if (mode == 0) {
+            for (int i = 1; i <= n; ++i)
+                if (float(V(i)) >= x) return i;
+            return 0;
+        }
+        if (mode == 1) {
+            if (float(V(n)) <= x) return n;
+            for (int i = 1; i <= n; ++i)
+                if (float(V(i)) >= x) return i - 1;
+            return 0;
+        }
+    } catch (const std::exception&) {
+    }
+    return 0;
+}
+
+QString PanneauDiagramme::Serie_positions(int de, int a) const {
+    QString serie;
+    for (int i = de; i <= a; ++i) serie += Vb::CStr(V(i)) + QLatin1Char(';');
+    return serie;
+}
+
+bool PanneauDiagramme::Mcalcul_dlms() {
+    if (LimiteHaute < LimiteBasse) std::swap(LimiteBasse, LimiteHaute);
+    IndexBas = Mcherche_Xi(LimiteBasse, 0);
+    IndexHaut = Mcherche_Xi(LimiteHaute, 1);
+    // A lower limit above every value finds no first value: the range is empty too.
+    if (IndexBas < 1 || IndexHaut < IndexBas) {
+        Prompts::msgBox(Lib_Stat[1] + Lib_Stat[3]);
+        return false;
+    }
+    MstrData = Serie_positions(IndexBas, IndexHaut);
+    serieMarquee_ = MstrData;
+    const int n = std::abs(IndexBas - IndexHaut) + 1;
+    const double w = std::fabs(V(IndexBas) - V(IndexHaut));
+    if (w <= 0.001)
+        lblNb->setText(Vb::CStr(n) + QStringLiteral(" ::  * "));
+    else
+        lblNb->setText(Vb::CStr(n) + QStringLiteral(" pts # ") + Vb::Format(n / w, QStringLiteral("####.#")));
+    Mcalcul(MstrData, 1);
+    return true;
+}
+
+void PanneauDiagramme::MCommand5_Click(short index) {
+    switch (index) {
+    case 2:
+        QGuiApplication::clipboard()->clear();
+        QGuiApplication::clipboard()->setText(Texte_MText1());
+        break;
+    case 3:
+        if (CompteurPdm > 10) {
+            Prompts::msgBox(QStringLiteral(" 10 PDMS maximum"));
+            return;
+        }
+        if (MVScroll2(5).value() > 0 && fen().Hopt(1).isChecked()) Prompts::msgBox(Lib_Stat[17]);
+        // After a refusal there is no dominant value of a range to accept.
+        if (!Mcalcul_dlms()) return;
+        MFrame1(1).setTitle(QStringLiteral("PDMS = ") + Vb::Format(PdmCourant, QStringLiteral("##.##")));
+        for (int i : {4, 5, 15, 16}) MCommand5(i).setEnabled(true);
+        Statut(QStringLiteral("résultats données voisines du PDM / Presser <OK>"));
+        break;
+    case 4:
+        if (CompteurPdm > 11) {
+            Prompts::msgBox(QStringLiteral("11") + QStringLiteral(" PDM maximum"));
+            return;
+        }
+        MLabel5(1).setText(QStringLiteral("-"));
+        MLabel5(2).setText(QStringLiteral("-"));
+        MFrame1(1).setTitle(QStringLiteral("PDMS"));
+        for (int i : {3, 4, 5}) MCommand5(i).setEnabled(false);
+        TablePdm[CompteurPdm] = float(PdmCourant);
+        pdmAccepte_ = true;
+        Msto_texte();
+        if (!MCheck1(6).isChecked()) {
+            MstrData = MstrDataTout;
+            Mcalcul(MstrData, 0);
+        }
+        ++CompteurPdm;
+        pdmAccepte_ = false;
+        MCommand2->setText(QStringLiteral("PDMS ") + Vb::CStr(CompteurPdm));
+        if (MCheck1(7).isChecked()) {
+            MCheck1(6).setChecked(true);
+            MCommand5_Click(16);
+        }
+        Statut(QStringLiteral("Résultats relatifs aux données restantes"));
+        break;
+    case 5:
+        Annule_PDM();
+        break;
+    case 14:
+        RazModes(0);
+        break;
+    case 15:
+        MText3->setText(serieMarquee_);
+        break;
+    case 16: {
+        MstrData = MstrDataTout;
+        Mcalcul(MstrData, 0);
+        QString reste;
+        try {
+            reste = Serie_positions(1, IndexBas - 1) + Serie_positions(IndexHaut + 1, NbValeursDiag);
+        } catch (const std::exception&) {
+            reste.clear();
+        }
+        if (reste.isEmpty()) {
+            Prompts::msgBox(QStringLiteral("il ne reste aucune donnée à calculer"));
+            return;
+        }
+        Mcalcul(reste, 1);
+        MText3->setText(reste);
+        if (MCheck1(6).isChecked()) ReCalcul(0);
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+void PanneauDiagramme::Annule_PDM() {
+    if (CompteurPdm >= 12) {
+        Prompts::msgBox(QStringLiteral("11") + QStringLiteral(" PDM maximum"));
+        return;
+    }
+    MLabel5(1).setText(QStringLiteral("-"));
+    MLabel5(2).setText(QStringLiteral("-"));
+    MFrame1(1).setTitle(QStringLiteral("PDMS"));
+    for (int i : {3, 4, 5}) MCommand5(i).setEnabled(false);
+    TablePdm[CompteurPdm] = 0;
+    Msto_texte();
+    MstrData = MstrDataTout;
+    Mcalcul(MstrData, 0);
+    MCommand2->setText(QStringLiteral("PDMS ") + Vb::CStr(CompteurPdm));
+}
+
+void PanneauDiagramme::RazModes(short mode) {
+    auto effacer = [this] {
+        for (int i = 1; i <= 11; ++i) TablePdm[i] = 0;
+        CompteurPdm = 1;
+        MCommand2->setText(QStringLiteral("PDMS "));
+        MLabel5(1).setText(QStringLiteral("-"));
+        MLabel5(2).setText(QStringLiteral("-"));
+        Msto_texte();
+    };
+    if (mode == 0) {
+        if (ModeMarquagePdm) {
+            effacer();
+        } else {
+            Msto_texte();
+            MstrData = MstrDataTout;
+            Mcalcul(MstrData, 0);
+        }
+    } else if (mode == 1) {
+        effacer();
+        PremierTexte = -1;
+    }
+}
+
+void PanneauDiagramme::ReCalcul(short index) {
+    MstrData = MText3->text();
+    if (ModeMarquagePdm) MCommand2_Click();
+    MFrame1(1).setTitle(QString());
+    MHistPic->surface().Cls();
+    Mcalcul0();
+    if (index == 1) RazModes(1);
+}
