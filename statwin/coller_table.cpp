@@ -66,7 +66,7 @@ void Ecrire_table(const TableCollee::Lecture& t, bool parColonnes) {
         for (int r = 1; r <= longueur; ++r) GrilleRef.setTextMatrix(r, 0, QString::number(r));
     NbLignesGrille = short(longueur + 1);
     // As imported rows, they hold their values alone: no reread, save or undo may drop them.
-    for (int r = 1; r <= std::min(longueur, int(TableMesuresMax)); ++r) Trame(r).ValeursSeules = true;
+    Gen::Marque_lignes_sans_trame();
 }
 
 // Tells the user why a table is refused; true when it can be pasted.
@@ -96,8 +96,10 @@ bool PanneauNuage::Excel_Coller_H() {
     if (TableCollee::Sans_fin_de_ligne(texte)) {
         // No complete line, so no value: the grid stays, but it is now read as a pasted
         // table, summarised again, and the diagram's column reloaded; the button's own
-        // steps follow as after a paste.
+        // steps follow as after a paste. Without a function no record gives its rows
+        // back: they hold their values alone, as a pasted table's.
         NumFonction = 0;
+        Gen::Marque_lignes_sans_trame();
         Tav::instance()->Calcul_stat();
         fen().MText4_Change();
         return true;
