@@ -74,14 +74,13 @@ bool Acceptee(const TableCollee::Lecture& t) {
     switch (t.refus) {
     case TableCollee::Refus::Aucun:
         return true;
-    case TableCollee::Refus::Vide:
-        return false;
     case TableCollee::Refus::TropDeValeurs:
         Prompts::msgBox(QStringLiteral("256") + QStringLiteral(" mesures au maximum)"), Prompts::OkOnly);
         return false;
     case TableCollee::Refus::ErreurLigne:
         Prompts::msgBox(QStringLiteral(" erreur ligne ") + QString::number(t.ligne), Prompts::OkOnly);
         return false;
+    case TableCollee::Refus::Vide:  // lines whose cells are all blank
     case TableCollee::Refus::DonneesIncorrectes:
         Prompts::msgBox(Lib_Stat[1] + Lib_Stat[2], Prompts::OkOnly);
         return false;
@@ -105,7 +104,7 @@ bool PanneauNuage::Excel_Coller_H() {
         return true;
     }
     const TableCollee::Lecture t = TableCollee::Lire_H(texte);
-    if (t.seriesTronquees) Prompts::msgBox(QStringLiteral("6 lignes de 255 mesures au maximum)"), Prompts::OkOnly);
+    if (t.seriesTronquees) Prompts::msgBox(Lib_Langue[211], Prompts::OkOnly);
     if (!Acceptee(t) || !Vider_grille()) return false;
     Ecrire_table(t, false);
     Apres_collage();
