@@ -234,6 +234,14 @@ void Remplit_Langue() {
     T[229] = QStringLiteral("Tailles des fichiers Etalon et Scanner incompatibles (");
     T[230] = QStringLiteral(" Fichier de référence ''");
     T[231] = QStringLiteral("'' invalide");
+    // Rows whose values came without points (imported or pasted): a measurement file,
+    // which keeps points only, cannot keep them.
+    T[240] = QStringLiteral("Lignes importées ou collées sans trame : le fichier de mesures ne peut pas les garder "
+                            "(le rapport les garde)");
+    T[241] = QStringLiteral("Le fichier de mesures ne peut pas garder les lignes sans enregistrement de mesure "
+                            "(importées ou collées) : \"Export CSV extrait\" les garde.");
+    T[242] = QStringLiteral("Rien n'est sauvé.");
+    T[243] = QStringLiteral("Seules les lignes qui en ont un seront sauvées.");
 }
 
 void Remplit_Stat() {

@@ -69,9 +69,7 @@ void Sauve_mesures() {
     // would come back empty. The user is told before anything is chosen or written; the
     // values stay in the grid, and the results report keeps them.
     if (Lignes_sans_trame()) {
-        Prompts::msgBox(QStringLiteral("Lignes importées sans trame : le fichier de mesures ne peut pas les garder "
-                                       "(le rapport les garde)"),
-                        Prompts::OkOnly | Prompts::IconExclamation);
+        Prompts::msgBox(Lib_Langue[240], Prompts::OkOnly | Prompts::IconExclamation);
         return;
     }
     Tav& tav = *Tav::instance();
@@ -83,7 +81,7 @@ void Sauve_mesures() {
 
     const std::optional<QString> choix =
         Prompts::saveFile(QStringLiteral("Sauver la Trame"), RepData,
-                          QStringLiteral("*.trm|*.trm|Tous les fichiers (*.*)|*.*"), nom);
+                          QStringLiteral("*.trm|*.trm|") + Lib_Langue[159], nom);
     if (!choix || choix->isEmpty()) return;
     const QString chemin = *choix;
     const QString dossier = QFileInfo(chemin).absolutePath();

@@ -88,7 +88,7 @@ void Lit_csv(const QString& chemin, short&) {
         }
     }
     NbLignesGrille = short(n + 1);
-    for (int r = 1; r <= std::min(n, TableMesuresMax); ++r) Trame(r).ValeursSeules = true;
+    Marque_lignes_sans_trame();
     if (const int faute = Analyse::Premiere_ligne(lu.problemes)) Lecture::Signale_faute(fichier, faute);
 }
 
@@ -102,6 +102,10 @@ bool Lignes_sans_trame() {
     for (int r = 1; r < NbLignesGrille; ++r)
         if (Ligne_sans_trame(r)) return true;
     return false;
+}
+
+void Marque_lignes_sans_trame() {
+    for (int r = 1; r < std::min<int>(NbLignesGrille, TableMesuresMax + 1); ++r) Trame(r).ValeursSeules = true;
 }
 
 bool Charge_csv() {

@@ -24,5 +24,8 @@ void Lit_csv(const QString& chemin, short& statut);
 bool Ligne_sans_trame(int ligne);
 // Whether a row of the grid (1 to NbLignesGrille - 1) is such a row.
 bool Lignes_sans_trame();
+// Marks every row of the grid (1 to NbLignesGrille - 1) as such a row: the grid has just
+// become a table without function, whose values no record can give back.
+void Marque_lignes_sans_trame();
 
 } // namespace Gen

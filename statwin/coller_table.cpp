@@ -66,7 +66,7 @@ void Ecrire_table(const TableCollee::Lecture& t, bool parColonnes) {
         for (int r = 1; r <= longueur; ++r) GrilleRef.setTextMatrix(r, 0, QString::number(r));
     NbLignesGrille = short(longueur + 1);
     // As imported rows, they hold their values alone: no reread, save or undo may drop them.
-    for (int r = 1; r <= std::min(longueur, int(TableMesuresMax)); ++r) Trame(r).ValeursSeules = true;
+    Gen::Marque_lignes_sans_trame();
 }
 
 // Tells the user why a table is refused; true when it can be pasted.
@@ -74,14 +74,13 @@ bool Acceptee(const TableCollee::Lecture& t) {
     switch (t.refus) {
     case TableCollee::Refus::Aucun:
         return true;
-    case TableCollee::Refus::Vide:
-        return false;
     case TableCollee::Refus::TropDeValeurs:
         Prompts::msgBox(QStringLiteral("256") + QStringLiteral(" mesures au maximum)"), Prompts::OkOnly);
         return false;
     case TableCollee::Refus::ErreurLigne:
         Prompts::msgBox(QStringLiteral(" erreur ligne ") + QString::number(t.ligne), Prompts::OkOnly);
         return false;
+    case TableCollee::Refus::Vide:  // lines whose cells are all blank
     case TableCollee::Refus::DonneesIncorrectes:
         Prompts::msgBox(Lib_Stat[1] + Lib_Stat[2], Prompts::OkOnly);
         return false;
@@ -96,14 +95,16 @@ bool PanneauNuage::Excel_Coller_H() {
     if (TableCollee::Sans_fin_de_ligne(texte)) {
         // No complete line, so no value: the grid stays, but it is now read as a pasted
         // table, summarised again, and the diagram's column reloaded; the button's own
-        // steps follow as after a paste.
+        // steps follow as after a paste. Without a function no record gives its rows
+        // back: they hold their values alone, as a pasted table's.
         NumFonction = 0;
+        Gen::Marque_lignes_sans_trame();
         Tav::instance()->Calcul_stat();
         fen().MText4_Change();
         return true;
     }
     const TableCollee::Lecture t = TableCollee::Lire_H(texte);
-    if (t.seriesTronquees) Prompts::msgBox(QStringLiteral("6 lignes de 255 mesures au maximum)"), Prompts::OkOnly);
+    if (t.seriesTronquees) Prompts::msgBox(Lib_Langue[211], Prompts::OkOnly);
     if (!Acceptee(t) || !Vider_grille()) return false;
     Ecrire_table(t, false);
     Apres_collage();

@@ -48,10 +48,6 @@ std::vector<int> Lignes_avec_enregistrement(const std::vector<int>& lignes) {
     return gardees;
 }
 
-const QString SansEnregistrement = QStringLiteral(
-    "Le fichier de mesures ne peut pas garder les lignes sans enregistrement de mesure (table collée) : "
-    "\"Export CSV extrait\" les garde.");
-
 void Erreur_fichier(const QString& chemin) {
     Prompts::msgBox(Lib_Langue[144] + QStringLiteral(" :  ") + chemin, Prompts::OkOnly);
 }
@@ -62,7 +58,7 @@ void Erreur_fichier(const QString& chemin) {
 
 void FenHisto::exporte_trame_extrait() {
     if (ExtraitListe.isEmpty()) {
-        Prompts::msgBox(QStringLiteral("Liste extraite vide"), Prompts::OkOnly);
+        Prompts::msgBox(Lib_Langue[213], Prompts::OkOnly);
         return;
     }
     // Told before a name is asked: rows without a record cannot go into the file.
@@ -70,13 +66,10 @@ void FenHisto::exporte_trame_extrait() {
         const std::vector<int> lignes = Lignes_extraites();
         const std::size_t gardees = Lignes_avec_enregistrement(lignes).size();
         if (gardees == 0) {
-            Prompts::msgBox(SansEnregistrement + SautLigne + QStringLiteral("Rien n'est sauvé."), Prompts::OkOnly);
+            Prompts::msgBox(Lib_Langue[241] + SautLigne + Lib_Langue[242], Prompts::OkOnly);
             return;
         }
-        if (gardees < lignes.size())
-            Prompts::msgBox(SansEnregistrement + SautLigne +
-                                QStringLiteral("Seules les lignes qui en ont un seront sauvées."),
-                            Prompts::OkOnly);
+        if (gardees < lignes.size()) Prompts::msgBox(Lib_Langue[241] + SautLigne + Lib_Langue[243], Prompts::OkOnly);
     } catch (const std::exception&) {
         // A damaged list or a row beyond the records: the save refuses it and says so.
     }
@@ -103,8 +96,7 @@ void FenHisto::CSV_Export() {
 std::optional<QString> PanneauTests::Nom_extrait(const QString& nom, const QString& extension, bool tableau) {
     const QString motif = QStringLiteral("*.") + extension + QLatin1Char('|');
     const std::optional<QString> choix =
-        Prompts::saveFile(tableau ? QStringLiteral("Export CSV extrait") : QStringLiteral("Sauver trame extraite"),
-                          RepData, motif + motif + QStringLiteral("Tous les fichiers (*.*)|*.*"), nom);
+        Prompts::saveFile(tableau ? Lib_MenuStat[62] : Lib_MenuStat[61], RepData, motif + motif + Lib_Langue[159], nom);
     // Cancel is the user's choice, not a failure: nothing is written and nothing said.
     if (!choix || choix->isEmpty()) return std::nullopt;
     const QString dossier = QFileInfo(*choix).absolutePath();

@@ -7,6 +7,8 @@
 #include <QFile>
 
 #include "base/gen.h"
+#include "platform/pressepapier.h"
+#include "statwin/fenhisto.h"
 #include "tests/measure/aide_mesure.h"
 
 namespace {
@@ -80,6 +82,35 @@ TEST_F(MajGrille, ImportedRowsOutliveDragsUndoRefreshAndSave) {
         EXPECT_EQ(Colonne(), QStringList({QStringLiteral("5,00"), QStringLiteral("6,50"), QStringLiteral("2,50")})) << fonction;
         EXPECT_TRUE(QDir(dir_.path()).entryList({QStringLiteral("*.trm")}).isEmpty()) << fonction;
     }
+}
+
+// Pasted over a segment: blank cells are refused with a word, the grid kept; a table without
+// its line end leaves rows without points, which the saves name in the language in use.
+TEST_F(MajGrille, PastesOverMeasuredRowsSayWhatTheyRefuse) {
+    ASSERT_TRUE(QFile::copy(QCoreApplication::applicationDirPath() + "/Tavl2_en.lng", chemin("Tavl2_en.lng")));
+    struct Cas { short langue; const char *incorrectes, *trame, *extrait; };
+    const Cas cas[] = {{1, "données incorrectes", "importées ou collées sans trame", "(importées ou collées)"},
+                       {5, "incorrect data", "imported or pasted without points", "(imported or pasted)"}};
+    PressePapier::Simule presse;
+    for (const Cas& c : cas) {
+        tav.MnLang_Click(c.langue);
+        Fonction(1);
+        Bipoint();
+        Glisse(1000, 1000, 4000, 1000);
+        const QStringList mesure = Colonne();
+        Prompts::Script script;
+        script.message(QString::fromUtf8(c.incorrectes));
+        presse.texte = QStringLiteral("\t \t\r\n");
+        FenHisto::instance()->Command2_Click(0);
+        presse.texte = QStringLiteral("1\t2\t3");
+        FenHisto::instance()->Command2_Click(0);
+        ExtraitListe = QStringLiteral("1;");
+        script.message(QString::fromUtf8(c.trame)).message(QString::fromUtf8(c.extrait));
+        tav.MnuFIC_Click(9);
+        FenHisto::instance()->exporte_trame_extrait();
+        EXPECT_EQ(Colonne(), mesure) << c.langue;
+    }
+    FenHisto::decharger();
 }
 
 } // namespace
