@@ -230,11 +230,17 @@ void PanneauDiagramme::RazModes(short mode) {
 void PanneauDiagramme::ReCalcul(short index) {
     // The figures shown stay those of the series before.
     if (Refus_depassement(MText3->text())) return;
-    MstrData = MText3->text();
-    if (Diagramme::Limite_serie(MstrData)) Refus_longueur();
+    QString serie = MText3->text();
+    if (Diagramme::Limite_serie(serie)) Refus_longueur();
+    MHistPic->surface().Cls();
+    if (index == 1) {
+        // The typed series is a new series, named by its source.
+        Choisit_serie(2, serie, MOption1(2).text(), 0);
+        return;
+    }
+    // "/Xi" with " S": the values left become the series of the same source.
+    MstrData = serie;
     if (ModeMarquagePdm) MCommand2_Click();
     MFrame1(1).setTitle(QString());
-    MHistPic->surface().Cls();
     Mcalcul0();
-    if (index == 1) RazModes(1);
 }

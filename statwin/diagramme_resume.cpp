@@ -11,13 +11,17 @@
 #include "statwin/fenhisto.h"
 
 void PanneauDiagramme::Msto_texte() {
+    // No value held: there is nothing to sum up.
+    if (NbValeursDiag <= 0) {
+        setMText1(QString());
+        return;
+    }
     QString texte;
     try {
         const QDateTime maintenant = QDateTime::currentDateTime();
         texte = Vb::Date_courte(maintenant.date()) + QStringLiteral(" - ") +
                 Vb::Heure(maintenant.time()) + SautLigne;
-        texte += QStringLiteral("col ") + QString::number(colonneChargee_) + QStringLiteral(" : ") + NmColonne->text() +
-                 SautLigne;
+        texte += Entete_resume() + SautLigne;
         const int n = NbValeursDiag;
         texte += Vb::CStr(n) + QStringLiteral(" données") + SautLigne;
         texte += QStringLiteral(" Minimum = ") + Vb::CStr(V(1)) + SautLigne;

@@ -118,11 +118,11 @@ void FenHisto::Hopt_Click(short index) {
 void FenHisto::Exemple() {
     RazModes(1);
     if (!stcadre(2).isHidden()) {
-        MstrData = QStringLiteral("1,532;1,538;1,544;1,638;1,667;1,667;1,692;1,692;1,694;1,694;1,724;1,774;"
-                                  "1,833;1,855;1,867;1,867;1,923;2");
-        MText3->setText(MstrData);
         MCheck1(3).setChecked(false);
-        Mcalcul0();
+        Choisit_serie(2,
+                      QStringLiteral("1,532;1,538;1,544;1,638;1,667;1,667;1,692;1,692;1,694;1,694;1,724;1,774;"
+                                     "1,833;1,855;1,867;1,867;1,923;2"),
+                      Mnstat6(5).text(), 0);
     }
     if (!stcadre(3).isHidden()) {
         Ctxt(0).setText(QStringLiteral("11,1"));

@@ -4,6 +4,7 @@
 
 #include <QSignalBlocker>
 #include <QStringList>
+#include <algorithm>
 #include <limits>
 
 #include "base/etat_demarrage.h"
@@ -154,7 +155,7 @@ void PanneauDiagramme::M_init() {
     MCheck1(4).setText(QStringLiteral("Ech. Y fixe ") + Vb::CStr(EchelleYFixe));
 }
 
-void PanneauDiagramme::MOption1_Click(short index) {
+void PanneauDiagramme::Cadres_source(short index) {
     FenHisto& f = fen();
     MFrame1(8).setVisible(false);
     f.Command2(0).setVisible(false);
@@ -168,7 +169,6 @@ void PanneauDiagramme::MOption1_Click(short index) {
     switch (index) {
     case 0:
         MFrame1(4).setVisible(true);
-        MText4_Change();
         break;
     case 1:
         MFrame1(7).setVisible(true);
@@ -180,13 +180,7 @@ void PanneauDiagramme::MOption1_Click(short index) {
         f.Command2(1).setVisible(true);
         break;
     case 3:
-        try {
-            affecte_extrait(ExtraitListe, 1);
-        } catch (const std::exception&) {
-            // A row the grid no longer holds leaves the series as far as it was read.
-        }
         MFrame1(8).setVisible(true);
-        calcul_extrait();
         break;
     default:
         break;
@@ -194,58 +188,119 @@ void PanneauDiagramme::MOption1_Click(short index) {
     borne_colonnes(*MVScroll1);
 }
 
+void PanneauDiagramme::MOption1_Click(short index) {
+    Cadres_source(index);
+    if (index == 0) {
+        MText4_Change();
+    } else if (index == 3) {
+        try {
+            affecte_extrait(ExtraitListe, 1);
+        } catch (const std::exception&) {
+            // A row the grid no longer holds leaves the series as far as it was read.
+        }
+        calcul_extrait();
+    }
+}
+
 void PanneauDiagramme::MVScroll1_Change() { setTexte(*MText4, QString::number(MVScroll1->value())); }
 
 void PanneauDiagramme::MText4_Change() {
     try {
-        RazModes(1);
-        // The range first: a column typed before a paste brought it is loaded now.
-        borne_colonnes(*MVScroll1);
-        // Beyond the last series the box comes back to it, as the tests' column boxes do:
-        // it never names a series the grid does not hold. A grid without any series keeps
-        // the number typed for the table a paste will bring.
-        int colonne = entier(MText4->text());
-        if (NbColonnesStat >= 1 && colonne > MVScroll1->maximum()) {
-            colonne = MVScroll1->maximum();
-            const QSignalBlocker bloque(MText4);
-            MText4->setText(QString::number(colonne));
-        }
-        regler(*MVScroll1, colonne);
-        MCheck1(6).setChecked(false);
-        Vide_table();
-        MText3_2_MstrData();
-        Mcalcul0_vide();
+        // A text that is no number names no column: what is shown stays, box aside.
+        Choisit_colonne(entier(MText4->text()));
     } catch (const std::exception&) {
-        // A column that is no number, or that the grid refuses, stops here silently.
+        // A column the grid refuses stops here silently.
     }
 }
 
-void PanneauDiagramme::Colonne_vers_serie(const QString& numero) {
-    MText3->clear();
-    GrilleRef.setCol(entier(numero));
+void PanneauDiagramme::Choisit_colonne(int colonne) {
+    // The range first: a column typed before a paste brought it is loaded now.
+    borne_colonnes(*MVScroll1);
+    if (NbColonnesStat < 1 && colonne != 1) return;
+    // The box never names a column the grid does not hold: beyond the last series it comes
+    // back to it, below the first to the first.
+    colonne = std::clamp(colonne, 1, MVScroll1->maximum());
+    {
+        const QSignalBlocker bloque(MText4);
+        setTexte(*MText4, QString::number(colonne));
+    }
+    suitSaisie(*MVScroll1, colonne);
+    QString titre;
+    const QString serie = Serie_colonne(colonne, titre);
+    // A column without a value asks for data; a grid without rows shows its title alone.
+    const bool valeurs = serie.contains(QLatin1Char(';'));
+    Choisit_serie(0, serie, valeurs || NbLignesGrille <= 1 ? titre : Lib_Stat[16], colonne);
+}
+
+QString PanneauDiagramme::Serie_colonne(int colonne, QString& titre) {
+    GrilleRef.setCol(colonne);
     GrilleRef.setRow(0);
-    colonneChargee_ = GrilleRef.Col();
-    NmColonne->setText(GrilleRef.Text());
-    // A column holding no value at all still gives its empty piece, the prompt's cue below.
+    titre = GrilleRef.Text();
     QString serie;
     for (int ligne = 1; ligne <= NbLignesGrille - 1; ++ligne) {
         GrilleRef.setRow(ligne);
         Ajoute_cellule(serie);
     }
-    if (serie.isEmpty() && NbLignesGrille > 1) serie = QStringLiteral(";");
+    return serie;
+}
+
+void PanneauDiagramme::Choisit_serie(short source, const QString& serie, const QString& etiquette, int colonne) {
+    // The dominant values found on the series before go with it.
+    if (ModeMarquagePdm) MCommand2_Click();
+    Efface();
+    MCommand2->setText(QStringLiteral("PDMS "));
+    MLabel5(1).setText(QStringLiteral("-"));
+    MLabel5(2).setText(QStringLiteral("-"));
+    MFrame1(1).setTitle(QString());
+    {
+        // " S" kept a narrowed series of the one before; unticking it here recomputes nothing.
+        const QSignalBlocker bloque(&MCheck1(6));
+        MCheck1(6).setChecked(false);
+    }
+    if (!MOption1(source).isChecked()) {
+        const QSignalBlocker bloque(&MOption1(source));
+        MOption1(source).setChecked(true);
+        Cadres_source(source);
+    }
+    MstrData = serie;
     MText3->setText(serie);
-    // The diagram and its summary follow the column whose name they show, unless " S" keeps
-    // the series: a summary titled with one column and computed on another would mislead.
-    if (!MCheck1(6).isChecked()) MstrData = MText3->text();
-    if (MstrData == QLatin1String(";")) {
-        MText3->clear();
-        NmColonne->setText(QStringLiteral(" entrer les données + ;  et presser 'calcul'"));
+    NmColonne->setText(etiquette);
+    colonneChargee_ = colonne;
+    sourceChargee_ = source;
+    PremierTexte = -1;
+    // Each value is followed by ";": without one the series holds none.
+    if (!serie.contains(QLatin1Char(';'))) {
+        Vide_diagramme();
+        return;
+    }
+    Mcalcul0();
+}
+
+void PanneauDiagramme::Vide_diagramme() {
+    MstrDataTout = MstrData;
+    ValeursDiag.assign(1, 0.0);
+    NbValeursDiag = 0;
+    PdmCourant = 0;
+    TablePdm[0] = 0;
+    setMText1(QString());
+    MHistPic->surface().Cls();
+}
+
+QString PanneauDiagramme::Entete_resume() const {
+    switch (sourceChargee_) {
+    case 2:
+        return NmColonne->text();
+    case 3:
+        return MOption1(3).text() + QStringLiteral(" col ") + QString::number(colonneChargee_) + QStringLiteral(" : ") +
+               NmColonne->text();
+    default:
+        return QStringLiteral("col ") + QString::number(colonneChargee_) + QStringLiteral(" : ") + NmColonne->text();
     }
 }
 
-void PanneauDiagramme::MText3_2_MstrData() { Colonne_vers_serie(MText4->text()); }
+void PanneauDiagramme::MText3_2_MstrData() { Choisit_colonne(entier(MText4->text())); }
 
-void PanneauDiagramme::MText3_2_MstrData_test(short index) { Colonne_vers_serie(fen().Ttxt1(index).text()); }
+void PanneauDiagramme::MText3_2_MstrData_test(short index) { Choisit_colonne(entier(fen().Ttxt1(index).text())); }
 
 void PanneauDiagramme::Mcalcul0_vide() {
     if (MstrData == QLatin1String(";")) {
@@ -260,10 +315,7 @@ void PanneauDiagramme::EVScroll1_Change() { setTexte(*MText4E, QString::number(E
 void PanneauDiagramme::MText4E_Change() {
     try {
         regler(*EVScroll1, entier(MText4E->text()));
-        MCheck1(6).setChecked(false);
-        Vide_table();
         affecte_extrait(ExtraitListe, short(EVScroll1->value()));
-        MFrame1(8).setVisible(true);
         calcul_extrait();
     } catch (const std::exception&) {
         // A column the grid refuses stops here silently.
@@ -280,6 +332,7 @@ void PanneauDiagramme::affecte_extrait(const QString& List_Extr, short num_col) 
     }
     MText3->clear();
     GrilleRef.setCol(num_col);
+    colonneExtrait_ = num_col;
     QString serie;
     for (int ligne : lignes) {
         GrilleRef.setRow(ligne);
@@ -290,11 +343,8 @@ void PanneauDiagramme::affecte_extrait(const QString& List_Extr, short num_col) 
 
 void PanneauDiagramme::calcul_extrait() {
     if (Refus_depassement(MText3->text())) return;
-    MstrData = MText3->text();
-    if (ModeMarquagePdm) MCommand2_Click();
-    MFrame1(1).setTitle(QString());
     MHistPic->surface().Cls();
-    Mcalcul0();
+    Choisit_serie(3, MText3->text(), GrilleRef.TextMatrix(0, colonneExtrait_), colonneExtrait_);
 }
 
 void PanneauDiagramme::MText5_Change() {
@@ -351,7 +401,8 @@ void PanneauDiagramme::Mcharge_data(const QString& M1data) {
     // bring a number beyond the doubles: an overflow, which the callers trap.
     if (lu.depassement) throw Vb::Erreur(Vb::ErrDepassement, "Overflow");
     if (!lu.valeurs) {
-        setMText1(QString());
+        // No value: none of the series before may be shown under this one.
+        Vide_diagramme();
         return;
     }
     ValeursDiag = std::move(*lu.valeurs);

@@ -79,6 +79,17 @@ public:
     void Mommand3_Click(short index);
     void Mcharge_data(const QString& M1data);
 
+    // The one door through which the diagram's series changes: a grid column (the column
+    // box, the tests' column box, a paste), the extract, typed text, "Exemple". The series,
+    // the series box, the label, the source and the column the summary names are set
+    // together, then every figure shown is computed from that series, or cleared when it
+    // holds no value. Source: 0 grid column, 2 typed text, 3 the extract's rows.
+    void Choisit_serie(short source, const QString& serie, const QString& etiquette, int colonne);
+    // A grid column chosen by number, brought within the result columns (the column box
+    // shows the one loaded), then through Choisit_serie. A grid without a result column
+    // keeps any number but 1 for the table a paste will bring.
+    void Choisit_colonne(int colonne);
+
     // --- dot diagram
     void Mcalcul0();
     void Mcalcul(const QString& serie, short code);
@@ -114,8 +125,14 @@ private:
     FenHisto& fen();
     void construire_options(FenHisto& f);
     void construire_pdm(FenHisto& f);
-    // The column's cells of the value rows into MText3, its title into NmColonne.
-    void Colonne_vers_serie(const QString& numero);
+    // The cells of a grid column's value rows as a series text; its title in `titre`.
+    QString Serie_colonne(int colonne, QString& titre);
+    // The frame of a source shown, the others hidden, as its option's click shows them.
+    void Cadres_source(short index);
+    // No value to show: no values held, no summary, a blank picture.
+    void Vide_diagramme();
+    // The summary's second line: what the series is.
+    QString Entete_resume() const;
     // A sorted value; a position outside 1..N is the array's bounds error.
     double V(int i) const;
     void setMText1(const QString& texte);
@@ -135,4 +152,6 @@ private:
     QString texteMText1_;
     bool decilesDiag_ = false;          // D1 and D9 were computed (11 values or more)
     int colonneChargee_ = 1;            // the grid column NmColonne names, which the summary names
+    short sourceChargee_ = 0;           // where the series computed came from (MOption1's index)
+    int colonneExtrait_ = 1;            // the column affecte_extrait read the extract's rows in
 };

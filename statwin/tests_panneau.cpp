@@ -61,24 +61,22 @@ void PanneauTests::Ttxt1_Change(short index) {
     FenHisto& f = fen();
     try {
         // The box names a result column: column 0 holds the row numbers and the columns
-        // after the results hold no series. Below 1 is no column (the spinner's range
-        // refuses it); beyond the last one it takes the last one.
+        // after the results hold no series. It comes back within the first and the last one,
+        // as the diagram's column box does.
         const double v = Saisie::Nombre(Ttxt1(index).text());
-        if (Vb::ArrondiPair(v) < 1) throw Vb::Erreur(Vb::ErrArgument, "Invalid property value");
         if (NbColonnesStat < 1) {
             Prompts::msgBox(Lib_Stat[1] + Lib_Stat[3], Prompts::OkOnly);
             return;
         }
-        const short colonne = short(std::min<double>(Vb::ArrondiPair(v), NbColonnesStat));
-        if (v > NbColonnesStat) {
+        const short colonne = short(std::clamp<double>(Vb::ArrondiPair(v), 1, NbColonnesStat));
+        if (Ttxt1(index).text() != QString::number(colonne)) {
             const QSignalBlocker bloque(&Ttxt1(index));
             Ttxt1(index).setText(QString::number(colonne));
         }
         // A table pasted since the frame was opened may have brought more columns.
         TVScroll1(index).setMaximum(std::max<int>(TVScroll1(index).minimum(), NbColonnesStat));
         suitSaisie(TVScroll1(index), colonne);
-        f.MVScroll1->setRange(1, NbColonnesStat);
-        setValeur(*f.MVScroll1, colonne);
+        // The tested column is the diagram's series, computed, under its title.
         f.MText3_2_MstrData_test(index);
         Lance_Test(index);
     } catch (const std::exception&) {

@@ -346,13 +346,13 @@ TEST_F(Collage, LExtraitPartAvecLaGrille) {
 TEST_F(Collage, LeResumeNommeSaColonneEtSesChiffresTiennentDansUnDouble) {
     // A series typed and computed (no table), or a table pasted then a column typed; the
     // box, the summary and the title then name the one column shown.
-    struct Cas { const char *table; short bouton; const char* message; bool question; const char *tape, *ligne, *cellule; };
+    struct Cas { const char *table; short bouton; const char* message; bool question; const char *tape, *ligne, *cellule, *entete; };
     const Cas cas[] = {
-        {nullptr, 0, nullptr, false, "1,5;3,5;4;5;1E+15;", " PDM  = 3,5", "11"},  // 0,5 once, from 3,5
-        {nullptr, 0, nullptr, false, "1,5;3,5;4;5;1E+15;", " Moyenne = 200000000000003", "11"},
-        {"1,5\n1e300\n3,5\n", 1, " erreur ligne 1", false, "1", "col 1 : A", "11"},  // single precision
-        {"1,5\t1e300\t3,5\r\n", 0, nullptr, true, "1", " Moyenne = 3,33333333333333E+299", "1E+300"},
-        {"1\t2\t3\t4\t5\t6\t7\t8\n2\t3\t4\t5\t6\t7\t8\t9\n", 1, " 6 lignes maxi seront chargées", true, "7", "col 6 : F", "2"}};
+        {nullptr, 0, nullptr, false, "1,5;3,5;4;5;1E+15;", " PDM  = 3,5", "11", "Texte"},  // 0,5 once, from 3,5
+        {nullptr, 0, nullptr, false, "1,5;3,5;4;5;1E+15;", " Moyenne = 200000000000003", "11", "Texte"},
+        {"1,5\n1e300\n3,5\n", 1, " erreur ligne 1", false, "1", "col 1 : A", "11", "col 1 : A"},  // single precision
+        {"1,5\t1e300\t3,5\r\n", 0, nullptr, true, "1", " Moyenne = 3,33333333333333E+299", "1E+300", "col 1 : A"},
+        {"1\t2\t3\t4\t5\t6\t7\t8\n2\t3\t4\t5\t6\t7\t8\t9\n", 1, " 6 lignes maxi seront chargées", true, "7", "col 6 : F", "2", "col 6 : F"}};
     PressePapier::Simule presse;
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.ligne);
@@ -369,7 +369,7 @@ TEST_F(Collage, LeResumeNommeSaColonneEtSesChiffresTiennentDansUnDouble) {
         EXPECT_EQ(script.remaining(), 0);
         const QStringList resume = Vu_en_francais(f.Texte_MText1()).split(SautLigne);
         EXPECT_TRUE(resume.contains(QString::fromUtf8(c.ligne))) << resume.join(QLatin1Char('|')).toStdString();
-        EXPECT_TRUE(resume.contains(QStringLiteral("col ") + f.MText4->text() + QStringLiteral(" : ") + f.NmColonne->text()));
+        EXPECT_EQ(resume.value(1), QString::fromUtf8(c.entete));
         EXPECT_EQ(Vu_en_francais(GrilleRef.TextMatrix(2, 1)), QString::fromUtf8(c.cellule));
         FenHisto::decharger();
     }

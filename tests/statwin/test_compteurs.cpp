@@ -83,6 +83,8 @@ TEST_F(Compteurs, LaFlecheHauteMonte) {
     f.MOption1(0).click();
     monte_et_descend(*f.MVScroll1, f.MText4, "colonne du diagramme");
     monte_et_descend(*f.EVScroll1, f.MText4E, "colonne de l'extrait");
+    // Without an extract its column holds nothing to draw: back to the grid's column.
+    f.MOption1(0).click();
     f.MCheck1(3).setChecked(true);
     f.MCheck1(4).setChecked(true);
     // The X scale read is 100 / the bar's value: ▲ widens it.

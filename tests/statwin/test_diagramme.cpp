@@ -114,13 +114,13 @@ TEST_F(SourcesDiagramme, ColonneDeLaGrilleHorsModeStatistique) {
         f.MText4->setText(QString::fromUtf8(t));
         EXPECT_EQ(S(f.MText3->text()), "7;8,5;7,5;9;") << t;
     }
-    // " S" keeps the series computed: the column reaches the text box only.
+    // " S" kept a narrowed series of the column before: a column chosen is a new series.
     f.MText4->setText(QStringLiteral("2"));
     f.MCheck1(6).setChecked(true);
     GrilleRef.setTextMatrix(1, 2, QStringLiteral("70"));
     f.MText3_2_MstrData();
-    EXPECT_EQ(S(f.MText3->text()), "70;8,5;7,5;9;");
-    EXPECT_EQ(S(f.MstrData), "7;8,5;7,5;9;");
+    EXPECT_FALSE(f.MCheck1(6).isChecked());
+    EXPECT_EQ(S(f.MstrData), "70;8,5;7,5;9;");
 }
 
 TEST_F(SourcesDiagramme, ColonneVideOuGrilleSansLigne) {
@@ -128,7 +128,8 @@ TEST_F(SourcesDiagramme, ColonneVideOuGrilleSansLigne) {
     grille({"Long."}, {{""}});
     FenHisto& f = ouvrir();
     EXPECT_TRUE(f.MText3->text().isEmpty());
-    EXPECT_EQ(S(f.MstrData), ";");
+    EXPECT_TRUE(f.MstrData.isEmpty());
+    EXPECT_EQ(f.NbValeursDiag, 0);
     EXPECT_EQ(S(f.NmColonne->text()), S(Lib_Stat[16]));
     NbLignesGrille = 1;
     f.MText3_2_MstrData();
@@ -243,10 +244,10 @@ TEST_F(ResumeDiagramme, EcartTypeDeValeursProchesEtSerieSansPointVirgule) {
     // Deviations -0,01, 0, 0,01: sqrt(0,0002 / 3) and sqrt(0,0002 / 2) = 0,01.
     EXPECT_NEAR(f.EcartTypeDiag, 0.0081649658092772603, 1e-10);
     EXPECT_EQ(S(resume(f)[10]), " Ecart-type estimé = 0,01");
-    // No ";": the previous values stay.
+    // No ";": a series of no value, so no figure of the series before stays shown.
     calculer(f, "42");
-    EXPECT_EQ(f.NbValeursDiag, 3);
-    EXPECT_EQ(S(resume(f)[1]), "3 données");
+    EXPECT_EQ(f.NbValeursDiag, 0);
+    EXPECT_TRUE(f.Texte_MText1().isEmpty());
 }
 
 TEST(CalculDiagramme, ValeursProchesDuPlusGrandDouble) {

@@ -94,13 +94,16 @@ TEST_F(PanneauDesTests, ColumnBoxStaysWithinTheResultColumns) {
     EXPECT_EQ(s(f.MText3->text()), "2,1;2,5;2,2;3,0;2,8;2,4;2,6;2,7;");
     EXPECT_NEAR(W(f.Tlabel1(3).text()), W_Y, 1e-6);
 
-    // Nothing that is not a column: the box is left as typed, nothing reruns.
+    // Text that is no number: the box is left as typed, nothing reruns.
     const QString avant = f.Tlabel1(3).text();
     f.MText3->setText(QStringLiteral("1;2;3;"));
     f.Ttxt1(3).setText(QStringLiteral("abc"));
-    f.Ttxt1(3).setText(QStringLiteral("0"));
     EXPECT_EQ(f.Tlabel1(3).text(), avant);
     EXPECT_EQ(s(f.MText3->text()), "1;2;3;");
+    // Below the first column the box comes back to it, and column 1 is tested.
+    f.Ttxt1(3).setText(QStringLiteral("0"));
+    EXPECT_EQ(s(f.Ttxt1(3).text()), "1");
+    EXPECT_NEAR(W(f.Tlabel1(3).text()), W_X, 1e-6);
 
     // The spinner writes the box.
     f.TVScroll1(3).setValue(1);  // from 2, the column typed last
