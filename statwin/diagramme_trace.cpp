@@ -94,7 +94,7 @@ void PanneauDiagramme::Mcalcul(const QString& serie, short code) {
     if (vide(MText3->text())) return;
     Mcharge_data(serie);
     if (AutoPdms) PdmCourant = MCalcul_Dominante(0, ValeursDiag);
-    if (ModeMarquagePdm == 0) TablePdm[0] = float(PdmCourant);
+    if (ModeMarquagePdm == 0) TablePdm[0] = Pdm_simple();
     Msto_texte();
     float y0 = 0;
     Trace_diagramme(y0, code);
