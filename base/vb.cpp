@@ -213,6 +213,21 @@ QString CStr(double value) {
     return s.replace('.', SeparateurDecimal());
 }
 
+QString CStr_etendu(long double value) {
+    const long double a = std::fabs(value);
+    if (!std::isfinite(value) || a <= std::numeric_limits<double>::max()) return CStr(double(value));
+    // The decimal exponent apart, the mantissa within 1..10 holds in a double.
+    int k = int(std::floor(std::log10(a)));
+    const double m = double(a / std::pow(10.0L, k));
+    QString mantisse = general(m);
+    if (mantisse == QLatin1String("10")) {
+        mantisse = QStringLiteral("1");
+        ++k;
+    }
+    return (value < 0 ? QStringLiteral("-") : QString()) + mantisse.replace('.', SeparateurDecimal()) +
+           QStringLiteral("E+") + QString::number(k);
+}
+
 QString CStr_simple(float value) {
     QString s = general(double(value), 7);
     return s.replace('.', SeparateurDecimal());

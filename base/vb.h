@@ -66,6 +66,9 @@ bool Motif_relisible(const QString& pattern);
 // A number as text: up to 15 significant digits, the locale's decimal separator, no
 // leading blank.
 QString CStr(double value);
+// As CStr, for a number beyond the doubles too (the covariance of values near 1E+200):
+// the exponent form with up to 15 significant digits ("2E+400").
+QString CStr_etendu(long double value);
 // A single-precision number as text: as CStr, with up to 7 significant digits (the
 // further digits of its double are noise: 0.1 stays 0.1).
 QString CStr_simple(float value);

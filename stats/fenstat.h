@@ -24,9 +24,17 @@ double Max_Colonne(Grille& grille, int colonne);
 short Puissance10(double x);
 short Arrondi_Un_Chiffre(double x);
 
-// A figure of a result written with its pattern ("0.##"), or as Vb::CStr writes it when
-// the pattern would show more than the 15 significant digits a double holds: a mean of
-// 1E+300 is no integer of 300 digits.
-QString Format_resultat(double valeur, const QString& motif);
+// A figure the statistics window writes: with its pattern ("0.##"), or as Vb::CStr writes
+// it once the pattern would show 15 significant digits or more (a mean of 1E+300 is no
+// integer of 300 digits); plain, as Vb::CStr writes it, without a pattern. A figure beyond
+// the doubles (a covariance near 2E+400) is written in the same exponent form. A figure
+// that is no number raises Vb::Erreur(ErrDepassement): the window never shows an infinity,
+// and each caller traps the error as it traps its other faults.
+QString Format_resultat(long double valeur, const QString& motif = QString());
+
+// A figure the window keeps in single precision, as a double: the float nearest to it
+// where a float holds it, the double itself where a float cannot (beyond the floats'
+// range, or so small a float would make it 0), so that no value becomes an infinity or 0.
+double Valeur_simple(double valeur);
 
 } // namespace Fenstat

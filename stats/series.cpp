@@ -5,8 +5,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace Mstat {
+
+// The covariance of two series of doubles may reach the square of the largest double.
+static_assert(std::numeric_limits<long double>::max_exponent >= 2 * std::numeric_limits<double>::max_exponent);
 
 namespace {
 const QString TailleCovariance = QStringLiteral("taille séries différentes. Calcul abandonné");
@@ -14,7 +18,7 @@ const QString EcartTypeNul = QStringLiteral("un des ecarts-types est nul. Calcul
 const QString TailleRegression = QStringLiteral("Les deux series sont de tailles differentes. Calcul impossible.");
 const QString ValeursNulles = QStringLiteral("Valeurs nulles. Calcul impossible.");
 
-Resultat_Deux_Series refus(bool message, const QString& texte, double element1 = 0) {
+Resultat_Deux_Series refus(bool message, const QString& texte, long double element1 = 0) {
     if (message) Signaler(texte);
     Resultat_Deux_Series r;
     r.Element[1] = element1;
@@ -52,6 +56,25 @@ void tri(std::vector<double>& x, long premier, long dernier) {
         }
     }
 }
+
+// A series scaled by a power of two, which changes no digit, so that its largest value
+// lies between 1 and 2: its mean and its deviations from the mean then neither pass the
+// doubles nor vanish below them, and neither do their products and sums.
+struct Deviations {
+    int exposant = 0;            // the values are (moyenne + d) 2^exposant
+    double moyenne = 0;          // the mean, scaled
+    std::vector<double> d;       // the deviations from the mean, scaled
+    explicit Deviations(const std::vector<double>& x) {
+        double plusGrande = 0;
+        for (double v : x) plusGrande = std::max(plusGrande, std::fabs(v));
+        if (plusGrande > 0) exposant = std::ilogb(plusGrande);
+        d.reserve(x.size());
+        for (double v : x) d.push_back(std::ldexp(v, -exposant));
+        moyenne = Moyenne_Serie(d);
+        for (double& v : d) v -= moyenne;
+    }
+};
+
 } // namespace
 
 bool Tri_Rapide(std::vector<double>& x, long premier, long dernier) {
@@ -89,21 +112,20 @@ Resultat_Deux_Series Covariance_Correlation(const std::vector<double>& x, const 
                                             bool message) {
     if (x.size() != y.size()) return refus(message, TailleCovariance);
     if (x.empty()) return refus(message, EcartTypeNul);
+    const Deviations dx(x), dy(y);
     const double n = double(x.size());
-    const double mx = Moyenne_Serie(x), my = Moyenne_Serie(y);
     double sxy = 0, sxx = 0, syy = 0;
     for (std::size_t i = 0; i < x.size(); ++i) {
-        const double dx = x[i] - mx, dy = y[i] - my;
-        sxy += dx * dy;
-        sxx += dx * dx;
-        syy += dy * dy;
+        sxy += dx.d[i] * dy.d[i];
+        sxx += dx.d[i] * dx.d[i];
+        syy += dy.d[i] * dy.d[i];
     }
-    const double covariance = sxy / n;
+    const long double covariance = std::ldexp(static_cast<long double>(sxy / n), dx.exposant + dy.exposant);
     // A constant series has no spread, whatever the rounding of its mean says.
     if (x.size() < 2 || constante(x) || constante(y)) return refus(message, EcartTypeNul, covariance);
     Resultat_Deux_Series r;
     r.Element[1] = covariance;
-    r.Element[2] = std::clamp(sxy / std::sqrt(sxx * syy), -1.0, 1.0);
+    r.Element[2] = std::clamp(sxy / std::sqrt(sxx) / std::sqrt(syy), -1.0, 1.0);
     return r;
 }
 
@@ -111,16 +133,18 @@ Resultat_Deux_Series Droite_Regression(const std::vector<double>& x, const std::
                                        bool message) {
     if (x.size() != y.size()) return refus(message, TailleRegression);
     if (constante(x)) return refus(message, ValeursNulles);
-    const double mx = Moyenne_Serie(x), my = Moyenne_Serie(y);
+    const Deviations dx(x), dy(y);
     double sxy = 0, sxx = 0;
     for (std::size_t i = 0; i < x.size(); ++i) {
-        const double dx = x[i] - mx;
-        sxy += dx * (y[i] - my);
-        sxx += dx * dx;
+        sxy += dx.d[i] * dy.d[i];
+        sxx += dx.d[i] * dx.d[i];
     }
+    // In scaled units y' = a' x' + b'; back in the values' units the slope takes the
+    // ratio of the scales and the intercept the scale of y.
+    const double pente = sxy / sxx;
     Resultat_Deux_Series r;
-    r.Element[1] = sxy / sxx;
-    r.Element[2] = my - r.Element[1] * mx;
+    r.Element[1] = std::ldexp(static_cast<long double>(pente), dy.exposant - dx.exposant);
+    r.Element[2] = std::ldexp(static_cast<long double>(dy.moyenne - pente * dx.moyenne), dy.exposant);
     return r;
 }
 

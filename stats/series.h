@@ -16,8 +16,10 @@ namespace Mstat {
 // in the result's place. The refusal is also reported through Signale unless
 // the caller passes `message` false (a plot redrawn several times by one action shows it
 // once, itself).
+// The elements are wider than doubles: the covariance of values near the largest doubles
+// passes them (it may reach their square).
 struct Resultat_Deux_Series {
-    double Element[3] = {0, 0, 0};  // Element[0] is not used
+    long double Element[3] = {0, 0, 0};  // Element[0] is not used
     QString Refus;
     bool Refuse() const { return !Refus.isEmpty(); }
 };
@@ -32,14 +34,17 @@ double Moyenne_Serie(const std::vector<double>& x);
 double Variance_Serie(const std::vector<double>& x);
 double Ecart_Type_Serie(const std::vector<double>& x);
 
-// Element 1: the covariance divided by n; element 2: the correlation coefficient.
+// Element 1: the covariance divided by n; element 2: the correlation coefficient, within
+// -1..1. Both are worked out on the values scaled by powers of two, so that no sum or
+// product passes the doubles or vanishes below them, whatever the values' size.
 // Refusals: series of different sizes (both elements 0), or a series whose values are
 // all equal (element 1 keeps the covariance, element 2 is 0).
 Resultat_Deux_Series Covariance_Correlation(const std::vector<double>& x, const std::vector<double>& y,
                                             bool message = true);
 
-// Element 1: the slope, element 2: the intercept of y = slope x + intercept. Refusals
-// (both elements 0): series of different sizes, or x values all equal.
+// Element 1: the slope, element 2: the intercept of y = slope x + intercept, worked out
+// on the scaled values as the covariance is. Refusals (both elements 0): series of
+// different sizes, or x values all equal.
 Resultat_Deux_Series Droite_Regression(const std::vector<double>& x, const std::vector<double>& y,
                                        bool message = true);
 

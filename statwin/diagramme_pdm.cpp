@@ -11,6 +11,7 @@
 #include "base/vb.h"
 #include "platform/prompts.h"
 #include "platform/surface.h"
+#include "stats/fenstat.h"
 #include "stats/valeur_dominante.h"
 #include "statwin/diagramme_calcul.h"
 #include "statwin/fenhisto.h"
@@ -72,7 +73,13 @@ void PanneauDiagramme::Couleur_MCommand2(bool marquage) {
 double PanneauDiagramme::MCalcul_Dominante(short flag, const std::vector<double>& valeurs) {
     NbValeursDiag = short(valeurs.empty() ? 0 : valeurs.size() - 1);
     try {
-        return Mstat::Valeur_Dominante(flag, valeurs);
+        const double pdm = Mstat::Valeur_Dominante(flag, valeurs);
+        if (std::isfinite(pdm)) return pdm;
+        // Values near the largest doubles: their sum passes the doubles, that of their
+        // halves does not, and halving changes neither their order nor their gaps' ratios.
+        std::vector<double> moities(valeurs);
+        for (double& v : moities) v /= 2;
+        return 2 * Mstat::Valeur_Dominante(flag, moities);
     } catch (const std::exception&) {
         return 0;
     }
@@ -93,21 +100,22 @@ void PanneauDiagramme::MCommand2_Click() {
 void PanneauDiagramme::MHistPic_MouseUp(int, int, double X, double) {
     if (!ModeMarquagePdm) return;
     // The click is read on the same shifted abscissas as the drawing; an origin beyond
-    // the doubles leaves no drawing to click on.
+    // the doubles, or one that takes the click beyond them, leaves no drawing to click on.
     double d = 0;
     try {
         if (MCheck1(3).isChecked()) d = Gen::Val_decimal(MText5->text());
     } catch (const Vb::Erreur&) {
         return;
     }
+    if (!std::isfinite(X + d)) return;
     const auto limite = Clic_limite(X + d);
     if (limite == Limite::Basse) {
         for (int i : {3, 4, 5}) MCommand5(i).setEnabled(false);
-        MLabel5(1).setText(Vb::Format(LimiteBasse, QStringLiteral("##.##")) + QLatin1Char(' '));
+        MLabel5(1).setText(Fenstat::Format_resultat(LimiteBasse, QStringLiteral("##.##")) + QLatin1Char(' '));
         MLabel5(2).setText(QString());
     } else if (limite == Limite::Haute) {
         MCommand5(3).setEnabled(true);
-        MLabel5(2).setText(Vb::Format(LimiteHaute, QStringLiteral("##.##")) + QLatin1Char(' '));
+        MLabel5(2).setText(Fenstat::Format_resultat(LimiteHaute, QStringLiteral("##.##")) + QLatin1Char(' '));
     }
 }
 
@@ -150,7 +158,7 @@ void PanneauDiagramme::MCommand5_Click(short index) {
         if (MVScroll2(5).value() > 0 && fen().Hopt(1).isChecked()) Prompts::msgBox(Lib_Stat[17]);
         // After a refusal there is no dominant value of a range to accept.
         if (!Mcalcul_dlms()) return;
-        MFrame1(1).setTitle(QStringLiteral("PDMS = ") + Vb::Format(PdmCourant, QStringLiteral("##.##")));
+        MFrame1(1).setTitle(QStringLiteral("PDMS = ") + Fenstat::Format_resultat(PdmCourant, QStringLiteral("##.##")));
         for (int i : {4, 5, 15, 16}) MCommand5(i).setEnabled(true);
         Statut(QStringLiteral("résultats données voisines du PDM / Presser <OK>"));
         break;

@@ -24,8 +24,8 @@ void PanneauDiagramme::Msto_texte() {
         texte += Entete_resume() + SautLigne;
         const int n = NbValeursDiag;
         texte += Vb::CStr(n) + QStringLiteral(" données") + SautLigne;
-        texte += QStringLiteral(" Minimum = ") + Vb::CStr(V(1)) + SautLigne;
-        texte += QStringLiteral(" Maximum = ") + Vb::CStr(V(n)) + SautLigne;
+        texte += QStringLiteral(" Minimum = ") + Fenstat::Format_resultat(V(1)) + SautLigne;
+        texte += QStringLiteral(" Maximum = ") + Fenstat::Format_resultat(V(n)) + SautLigne;
         if (PremierTexte == -1) TexteResume[1] = texte;
         if (TablePdm[1] > 0)
             texte += Liste_pdms();
@@ -46,13 +46,16 @@ void PanneauDiagramme::Msto_texte() {
         fin += QStringLiteral(" Moyenne = ") + Fenstat::Format_resultat(MoyenneDiag, QStringLiteral("0.##")) + SautLigne;
         fin += QStringLiteral(" Ecart-type vrai = ") + Fenstat::Format_resultat(EcartTypeDiag, QStringLiteral("0.####")) +
                SautLigne;
+        // Wider than a double: the estimate of a deviation near the largest doubles passes them.
         if (n >= 2)
             fin += QStringLiteral(" Ecart-type estimé = ") +
-                   Fenstat::Format_resultat(std::sqrt(double(n) / (n - 1)) * EcartTypeDiag, QStringLiteral("0.####")) +
+                   Fenstat::Format_resultat(std::sqrt(static_cast<long double>(n) / (n - 1)) * EcartTypeDiag,
+                                            QStringLiteral("0.####")) +
                    SautLigne;
         const QString tete = NomVariable + QStringLiteral(" : ") + QStringLiteral("N=") + Vb::CStr(n) +
-                             QStringLiteral("; (") + Vb::CStr(V(1)) + QStringLiteral(")") + d1 + QStringLiteral("-");
-        const QString queue = d9 + QStringLiteral("(") + Vb::CStr(V(n)) + QStringLiteral(")") + SautLigne;
+                             QStringLiteral("; (") + Fenstat::Format_resultat(V(1)) + QStringLiteral(")") + d1 +
+                             QStringLiteral("-");
+        const QString queue = d9 + QStringLiteral("(") + Fenstat::Format_resultat(V(n)) + QStringLiteral(")") + SautLigne;
         fin += QStringLiteral("Notation D1,D9 ") + SautLigne + tete + queue;
         fin += QStringLiteral("Notation D1,PDM,D9 ") + SautLigne + tete +
                Fenstat::Format_resultat(TablePdm[0], QStringLiteral("###.##")) + QStringLiteral("-") + queue;

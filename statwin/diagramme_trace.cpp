@@ -94,7 +94,7 @@ void PanneauDiagramme::Mcalcul(const QString& serie, short code) {
     if (vide(MText3->text())) return;
     Mcharge_data(serie);
     if (AutoPdms) PdmCourant = MCalcul_Dominante(0, ValeursDiag);
-    if (ModeMarquagePdm == 0) TablePdm[0] = float(PdmCourant);
+    if (ModeMarquagePdm == 0) TablePdm[0] = Pdm_simple();
     Msto_texte();
     float y0 = 0;
     Trace_diagramme(y0, code);
@@ -145,8 +145,8 @@ void PanneauDiagramme::Trace_diagramme(float& y0, short code) {
         // The extremes under the axis, on one line and just clear of their ticks: the
         // largest kept clear of the smallest and inside the picture, so both stay readable.
         const double ecartX = 3 / std::fabs(s.pixelsParUniteX()), ecartY = 2 / std::fabs(s.pixelsParUniteY());
-        const QString premiere = Vb::Format(V(1), QStringLiteral("#.0"));
-        const QString derniere = Vb::Format(V(n), QStringLiteral("#.0"));
+        const QString premiere = Fenstat::Format_resultat(V(1), QStringLiteral("#.0"));
+        const QString derniere = Fenstat::Format_resultat(V(n), QStringLiteral("#.0"));
         s.CurrentX = V(1) - o + ecartX;
         s.CurrentY = y0 - ecartY;
         s.Print(premiere);
@@ -189,7 +189,7 @@ void PanneauDiagramme::MVScroll2_Change(short index) {
         if (v == 0) {
             groupe->setText(QStringLiteral("pixel"));
         } else {
-            groupe->setText(Vb::Format(std::pow(10.0, 0.5 * v - 4), QStringLiteral("#.000")));
+            groupe->setText(Fenstat::Format_resultat(std::pow(10.0, 0.5 * v - 4), QStringLiteral("#.000")));
             barre.setSingleStep(Vb::CInt(Fenstat::Puissance10(v) + 0.1));
         }
         Mcalcul0();
@@ -197,7 +197,7 @@ void PanneauDiagramme::MVScroll2_Change(short index) {
     if (!MCheck1(index).isChecked()) return;
     if (index == 3) {
         EchelleXFixe = Vb::CInt(100.0 / v);
-        MCheck1(3).setText(QStringLiteral("Ech. X fixe ") + Vb::Format(100.0 / v, QStringLiteral("#.0")));
+        MCheck1(3).setText(QStringLiteral("Ech. X fixe ") + Fenstat::Format_resultat(100.0 / v, QStringLiteral("#.0")));
         barre.setSingleStep(int(Vb::Int(Fenstat::Puissance10(v) * 0.2)) + 1);
     } else if (index == 4) {
         EchelleYFixe = short(v);

@@ -5,6 +5,7 @@
 
 #include "base/gen.h"
 #include "base/vb.h"
+#include "stats/fenstat.h"
 
 namespace Histogramme {
 
@@ -23,7 +24,9 @@ std::optional<QString> Correction_nombre_classes(const QString& texte) {
 int Nombre_classes(const QString& texte) { return Vb::CInt(std::clamp(Vb::Val_borne(texte, Vb::Val), 2.0, double(ClassesMax))); }
 
 double Borne(const Classes& c, int k) {
-    const double b = c.mini + k * c.largeur;
+    double b = c.mini + k * c.largeur;
+    // In halves where the sum passes the doubles on its way (extremes near the largest doubles).
+    if (!std::isfinite(b)) b = 2 * (c.mini / 2 + k * (c.largeur / 2));
     const double echelle = std::max(std::fabs(c.mini), std::fabs(c.mini + c.n * c.largeur));
     if (!std::isfinite(b) || !std::isfinite(echelle) || !(echelle > 0)) return b;
     // The bound to 15 significant digits of the column's largest bound: 1.2 for
@@ -63,6 +66,9 @@ std::optional<Classes> Classes_colonne(const std::vector<SeriesGrille::Valeur>& 
     }
     c.mini = mini;
     c.largeur = (maxi - mini) / n;
+    // Extremes of opposite signs near the largest doubles: their range passes the doubles,
+    // a class of it does not.
+    if (!std::isfinite(c.largeur)) c.largeur = maxi / n - mini / n;
     c.comptes.assign(size_t(n), 0);
     for (const auto& x : valeurs) ++c.comptes[size_t(Classe(x.v, c))];
     c.pas = Vb::CInt(850.0 / n);
@@ -71,11 +77,12 @@ std::optional<Classes> Classes_colonne(const std::vector<SeriesGrille::Valeur>& 
 }
 
 QString Legende(const QString& titre, const Classes& c, const QString& format, const QString& fin) {
+    using Fenstat::Format_resultat;
     return titre + QStringLiteral(" :   ") + QString::number(c.n) + QStringLiteral("  classes de largeur ") +
-           Vb::Format(c.largeur, format) + fin + QString(18, QLatin1Char(' ')) + QStringLiteral("Min (") +
-           QString::number(c.etendue.ligneMin) + QStringLiteral(")= ") + Vb::Format(c.etendue.min, format) +
+           Format_resultat(c.largeur, format) + fin + QString(18, QLatin1Char(' ')) + QStringLiteral("Min (") +
+           QString::number(c.etendue.ligneMin) + QStringLiteral(")= ") + Format_resultat(c.etendue.min, format) +
            QStringLiteral("   Max(") + QString::number(c.etendue.ligneMax) + QStringLiteral(")= ") +
-           Vb::Format(c.etendue.max, format);
+           Format_resultat(c.etendue.max, format);
 }
 
 } // namespace Histogramme

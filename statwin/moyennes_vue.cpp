@@ -13,6 +13,8 @@
 #include "statwin/tests_outils.h"
 #include "platform/bip.h"
 
+using Fenstat::Format_resultat;
+
 namespace {
 
 // The warning of a weak test, appended after the power.
@@ -130,27 +132,28 @@ void PanneauTests::CompMoy_1() {
         const double e = depuisEcart ? Saisie::Quotient(Saisie::Nombre(Ctxt(6).text()), Saisie::Racine(df))
                                      : Saisie::Nombre(Ctxt(1).text());
         const double alpha = Gen::Val_decimal(Vb::CStr(Saisie::Nombre(Ctxt(3).text()) / 100));
-        const float alphaSimple = float(alpha);
+        // A risk a float cannot hold is refused as the boxes' other faults are.
+        const float alphaSimple = float(Saisie::Fini(float(alpha)));
 
         Clabel5(0).clear();
         Clabel5(1).clear();
-        if (depuisEcart) Clabel5(1).setText(Lib_Stat[13] + QStringLiteral("=") + Fenstat::Format_resultat(e, QStringLiteral("##.####")) + SL);
+        if (depuisEcart) Clabel5(1).setText(Lib_Stat[13] + QStringLiteral("=") + Format_resultat(e, QStringLiteral("##.####")) + SL);
 
         const Moyennes::Comparaison1 r =
             Moyennes::Compare_moyenne(m, m0, e, df, alpha, chkLoiNormale(0).isChecked());
         CLabel2->setText(QStringLiteral("Ho : ") + Lib_Stat[20] + QStringLiteral(" ; ") + SL + QStringLiteral("H1 : ") +
                          Lib_Stat[21] + QStringLiteral(" ") + (r.haut ? Lib_Stat[22] : Lib_Stat[23]) + SL);
-        QString resultat = Lib_Stat[42] + Vb::Format(100 * r.P, QStringLiteral("##0.00")) + QStringLiteral(" %");
+        QString resultat = Lib_Stat[42] + Format_resultat(100 * r.P, QStringLiteral("##0.00")) + QStringLiteral(" %");
         QString verdict = Lib_Stat[25] + Vb::CStr_simple(100.0f * alphaSimple) + QStringLiteral(" % ") +
                           (r.P > alpha ? Lib_Stat[27] : Lib_Stat[26]) + QStringLiteral(" ; ") + SL + Lib_Stat[41] +
-                          Vb::Format(100 * r.beta, QStringLiteral("##0.00")) + QStringLiteral(" %");
+                          Format_resultat(100 * r.beta, QStringLiteral("##0.00")) + QStringLiteral(" %");
         // A risk of 0 or 100 % has no normal quantile: the alert joins the verdict.
         if (!r.alerte.isEmpty()) verdict += SL + r.alerte;
         CLabel3->setText(verdict);
-        resultat += Lib_Stat[43] + Vb::Format(double(100.0f * r.puissance), QStringLiteral("#0")) +
+        resultat += Lib_Stat[43] + Format_resultat(double(100.0f * r.puissance), QStringLiteral("#0")) +
                     QStringLiteral(" %") + SL + Avertissement_puissance(r.puissance);
         Clabel5(0).setText(resultat);
-        if (Copt(4).isChecked()) CLabel1->setText(QStringLiteral(" t = ") + Fenstat::Format_resultat(r.t, QStringLiteral("##0.00000")));
+        if (Copt(4).isChecked()) CLabel1->setText(QStringLiteral(" t = ") + Format_resultat(r.t, QStringLiteral("##0.00000")));
     } catch (const std::exception&) {
         CLabel3->setText(Lib_Stat[1] + Lib_Stat[2]);
         CLabel4(0).clear();
@@ -164,7 +167,7 @@ void PanneauTests::CompMoy_2() {
     lblMoyenne(10).setText(QStringLiteral("colonne ") + f.MText4->text());
     CLabel6(11).clear();
     try {
-        const float alpha = float(Saisie::Nombre(ctxt1(10).text()) / 100);
+        const float alpha = float(Saisie::Fini(float(Saisie::Nombre(ctxt1(10).text()) / 100)));
         const short n1 = Saisie::Entier(ctxt1(1).text());
         const short n2 = Saisie::Entier(ctxt1(2).text());
         const double m1 = Saisie::Nombre(ctxt1(3).text());
@@ -181,16 +184,16 @@ void PanneauTests::CompMoy_2() {
                            QStringLiteral("H1 : ") + Lib_Stat[36] + sens + Lib_Stat[37] + SL);
         QString verdict = Lib_Stat[40] + Vb::CStr_simple(100 * alpha) + QStringLiteral(" % ,") +
                           (float(r.P) > alpha2 ? Lib_Stat[27] : Lib_Stat[26]) + SL + Lib_Stat[41] +
-                          Vb::Format(100 * r.beta, QStringLiteral("##0.00")) + QStringLiteral(" %");
+                          Format_resultat(100 * r.beta, QStringLiteral("##0.00")) + QStringLiteral(" %");
         if (!r.alerte.isEmpty()) verdict += SL + r.alerte;
         CLabel6(3).setText(verdict);
-        QString puissance = Lib_Stat[43] + Vb::Format(double(100.0f * r.puissance), QStringLiteral("#0")) +
+        QString puissance = Lib_Stat[43] + Format_resultat(double(100.0f * r.puissance), QStringLiteral("#0")) +
                             QStringLiteral(" %") + SL + Lib_Stat[42] +
-                            Vb::Format((bilateral ? 200 : 100) * r.P, QStringLiteral("##0.00")) + QStringLiteral(" %") + SL;
+                            Format_resultat((bilateral ? 200 : 100) * r.P, QStringLiteral("##0.00")) + QStringLiteral(" %") + SL;
         if (Copt(3).isChecked())
-            CLabel6(11).setText(QStringLiteral(" nddl = ") + Fenstat::Format_resultat(r.df, QStringLiteral("##.000")) + SL +
-                                QStringLiteral(" S=") + Fenstat::Format_resultat(r.S, QStringLiteral("##.00000")) + SL +
-                                QStringLiteral(" t= ") + Fenstat::Format_resultat(r.t, QStringLiteral("##.00000")));
+            CLabel6(11).setText(QStringLiteral(" nddl = ") + Format_resultat(r.df, QStringLiteral("##.000")) + SL +
+                                QStringLiteral(" S=") + Format_resultat(r.S, QStringLiteral("##.00000")) + SL +
+                                QStringLiteral(" t= ") + Format_resultat(r.t, QStringLiteral("##.00000")));
         puissance += Avertissement_puissance(r.puissance);
         if ((Saisie::Quotient(s1, s2) > 2 || Saisie::Quotient(s2, s1) > 2) && !welch)
             puissance += QStringLiteral(" EcT inégaux - voir options");

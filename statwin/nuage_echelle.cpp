@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "base/vb.h"
+#include "stats/fenstat.h"
 
 namespace Nuage {
 
@@ -33,7 +34,7 @@ std::optional<Echelle> Echelle_nuage(double minX, double maxX, double minY, doub
 }
 
 Segment Droite(const Echelle& e, double pente, double ordonnee) {
-    const double a = double(float(pente)), b = double(float(ordonnee));
+    const double a = Fenstat::Valeur_simple(pente), b = Fenstat::Valeur_simple(ordonnee);
     auto y = [&](double x) { return double(Vb::CInt(e.Y(a * x + b))); };
     return {double(Vb::CInt(e.X(e.minX))), y(e.minX), double(Vb::CInt(e.X(e.maxX))), y(e.maxX)};
 }

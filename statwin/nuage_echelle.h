@@ -28,7 +28,8 @@ struct Echelle {
 std::optional<Echelle> Echelle_nuage(double minX, double maxX, double minY, double maxY);
 
 // The ends of the line y = pente x + ordonnee across the X axis, in whole plot units;
-// the slope and intercept are taken in single precision, as the plot draws them.
+// the slope and intercept are taken in single precision where a float holds them
+// (Fenstat::Valeur_simple): a slope of 1E-200 is no flat line.
 struct Segment {
     double x1, y1, x2, y2;
 };

@@ -15,6 +15,7 @@
 #include "statwin/fenhisto.h"
 #include "statwin/nuage_echelle.h"
 #include "statwin/series_grille.h"
+#include "stats/fenstat.h"
 #include "stats/series.h"
 
 void PanneauNuage::Refus_calcul(const QString& texte) {
@@ -89,10 +90,10 @@ void PanneauNuage::Trace_Nuage() {
             pic.CurrentY = y;
             pic.Print(t);
         };
-        imprime(70, 70, Vb::Format(echelle_.minX, motif));
-        imprime(830, 70, Vb::Format(echelle_.maxX, motif));
-        imprime(0, 150, Vb::Format(echelle_.minY, motif));
-        imprime(0, 900, Vb::Format(echelle_.maxY, motif));
+        imprime(70, 70, Fenstat::Format_resultat(echelle_.minX, motif));
+        imprime(830, 70, Fenstat::Format_resultat(echelle_.maxX, motif));
+        imprime(0, 150, Fenstat::Format_resultat(echelle_.minY, motif));
+        imprime(0, 900, Fenstat::Format_resultat(echelle_.maxY, motif));
         const long violet = Surface::QBColor(5);
         pic.Line(150, 70, 150, 50, violet);
         pic.Line(900, 70, 900, 50, violet);
@@ -106,10 +107,11 @@ void PanneauNuage::Trace_Nuage() {
         if (NumFonction != 1) {
             // The plot shows a refusal once per action itself, so the library stays silent.
             const Mstat::Resultat_Deux_Series c = Mstat::Covariance_Correlation(X, Y, false);
-            const QString cov = Vb::Format(c.Element[1], FormatDecimal);
+            const QString cov = Fenstat::Format_resultat(c.Element[1], FormatDecimal);
             if (!c.Refuse()) {
+                const QString ro = Fenstat::Format_resultat(c.Element[2], FormatDecimal);
                 Label8->setText(QStringLiteral(" Covariance = ") + cov + QLatin1Char('\n') +
-                                QStringLiteral("Corrélation Ro= ") + Vb::Format(c.Element[2], FormatDecimal));
+                                QStringLiteral("Corrélation Ro= ") + ro);
             } else {
                 Label8->setText(QStringLiteral(" Covariance = ") + cov + QLatin1Char('\n') + c.Refus);
                 Refus_calcul(c.Refus);
@@ -121,7 +123,7 @@ void PanneauNuage::Trace_Nuage() {
                 Refus_calcul(d.Refus);
                 return;
             }
-            const Nuage::Segment droite = Nuage::Droite(echelle_, d.Element[1], d.Element[2]);
+            const Nuage::Segment droite = Nuage::Droite(echelle_, double(d.Element[1]), double(d.Element[2]));
             pic.Line(droite.x1, droite.y1, droite.x2, droite.y2);
         }
     } catch (const std::exception&) {

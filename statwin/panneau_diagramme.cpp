@@ -142,7 +142,7 @@ void PanneauDiagramme::M_init() {
     ValeursDiag.clear();
     NbValeursDiag = 0;
     PdmCourant = 0;
-    for (float& t : TablePdm) t = 0;
+    for (double& t : TablePdm) t = 0;
     CompteurPdm = 0;
     ModeMarquagePdm = 0;
     LimiteSuivante = 0;

@@ -14,7 +14,7 @@ constexpr int DernierSlot = 11;
 
 bool SessionPdm::Bascule_marquage() {
     if (ModeMarquagePdm == 0) {
-        TablePdm[0] = float(PdmCourant);
+        TablePdm[0] = Pdm_simple();
         ModeMarquagePdm = -1;
         return true;
     }
@@ -25,18 +25,20 @@ bool SessionPdm::Bascule_marquage() {
 std::optional<SessionPdm::Limite> SessionPdm::Clic_limite(double x) {
     if (!ModeMarquagePdm) return std::nullopt;
     if (LimiteSuivante == 0) {
-        LimiteBasse = float(x);
+        LimiteBasse = Fenstat::Valeur_simple(x);
         LimiteSuivante = -1;
         return Limite::Basse;
     }
-    LimiteHaute = float(x);
+    LimiteHaute = Fenstat::Valeur_simple(x);
     LimiteSuivante = 0;
     return Limite::Haute;
 }
 
-int SessionPdm::Cherche_Xi(const std::vector<double>& valeurs, int n, float x, short mode) {
+double SessionPdm::Pdm_simple() const { return Fenstat::Valeur_simple(PdmCourant); }
+
+int SessionPdm::Cherche_Xi(const std::vector<double>& valeurs, int n, double x, short mode) {
     const int dernier = int(valeurs.size()) - 1;
-    auto v = [&](int i) { return float(valeurs[size_t(i)]); };
+    auto v = [&](int i) { return Fenstat::Valeur_simple(valeurs[size_t(i)]); };
     if (mode == 0) {
         for (int i = 1; i <= n; ++i) {
             if (i > dernier) return 0;
@@ -66,7 +68,8 @@ std::optional<SessionPdm::Plage> SessionPdm::Prend_plage(const std::vector<doubl
     if (largeur <= 0.001)
         p.compte = Vb::CStr(p.n) + QStringLiteral(" ::  * ");
     else
-        p.compte = Vb::CStr(p.n) + QStringLiteral(" pts # ") + Vb::Format(p.n / largeur, QStringLiteral("####.#"));
+        p.compte = Vb::CStr(p.n) + QStringLiteral(" pts # ") +
+                   Fenstat::Format_resultat(p.n / largeur, QStringLiteral("####.#"));
     serieMarquee_ = p.serie;
     serieDesLimites_ = valeurs;
     return p;
@@ -82,7 +85,7 @@ QString SessionPdm::Refus_table_pleine() const {
 
 void SessionPdm::Range(bool acceptee) {
     if (CompteurPdm < 0 || CompteurPdm > DernierSlot) return;
-    TablePdm[CompteurPdm] = acceptee ? float(PdmCourant) : 0.0f;
+    TablePdm[CompteurPdm] = acceptee ? Pdm_simple() : 0.0;
     pdmAccepte_ = acceptee;
 }
 

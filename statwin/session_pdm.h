@@ -11,11 +11,14 @@
 class SessionPdm {
 public:
     double PdmCourant = 0;              // dominant value of the series computed last
-    float TablePdm[12] = {};            // 0 current dominant value, 1..11 stored ones
+    // The dominant values and the limits are kept in single precision where a float holds
+    // them, and as doubles where it cannot (Fenstat::Valeur_simple): a dominant value of
+    // 5E+38 stays one.
+    double TablePdm[12] = {};           // 0 current dominant value, 1..11 stored ones
     short CompteurPdm = 0;              // slot of the next value stored
     short ModeMarquagePdm = 0;          // -1 while limits are marked
     short LimiteSuivante = 0;           // -1 when the next click gives the upper limit
-    float LimiteBasse = 0, LimiteHaute = 0;
+    double LimiteBasse = 0, LimiteHaute = 0;
     int IndexBas = 0, IndexHaut = 0;    // the range's first and last positions in the sorted values
 
     // "PDMS": turns the marking on, keeping the current dominant value in slot 0, or
@@ -27,11 +30,13 @@ public:
     enum class Limite { Basse, Haute };
     std::optional<Limite> Clic_limite(double x);
 
-    // Among the sorted values at 1..n (element 0 unused), compared in single precision:
+    // Among the sorted values at 1..n (element 0 unused), compared as the limits are held:
     // mode 0, the first position whose value reaches x; mode 1, n when the last value
     // does not pass x, else the position before the first value that reaches x. 0 when
     // there is none, or when a position lies outside the array.
-    static int Cherche_Xi(const std::vector<double>& valeurs, int n, float x, short mode);
+    static int Cherche_Xi(const std::vector<double>& valeurs, int n, double x, short mode);
+    // The current dominant value as the table keeps it.
+    double Pdm_simple() const;
 
     // What "calcul" takes: the values between the limits (put in ascending order first)
     // among the sorted values at 1..n, as a series text, and the count with the density

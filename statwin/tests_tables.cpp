@@ -8,12 +8,15 @@
 #include "base/gen.h"
 #include "base/messages.h"
 #include "base/vb.h"
+#include "stats/fenstat.h"
 #include "stats/loi_normale.h"
 #include "stats/loi_student.h"
 #include "statwin/fenhisto.h"
 #include "statwin/tests_outils.h"
 #include "platform/pressepapier.h"
 #include "platform/bip.h"
+
+using Fenstat::Format_resultat;
 
 namespace {
 // The first and ninth deciles of the normal law lie 1.2815515655446004 standard
@@ -40,6 +43,8 @@ void PanneauTests::StOption2_Click(short) {
 
 void PanneauTests::StText_Change(short) { Calcul_Student(); }
 
+// In both calculators a result that is no number (a t beyond the doubles, a decile of a law
+// near them) is an overflow, trapped as their other faults are: Format_resultat raises it.
 void PanneauTests::Calcul_Student() {
     const bool bilateral = StOption2(1).isChecked();
     try {
@@ -50,13 +55,13 @@ void PanneauTests::Calcul_Student() {
             const double F = Mstat::Repartition_Student(bilateral ? std::fabs(t) : t, df);
             double q = 1 - F;
             if (bilateral) q = 2 * q;
-            StLabel3(2).setText(Lib_Stat[5] + Vb::CStr(1 - q));
+            StLabel3(2).setText(Lib_Stat[5] + Format_resultat(1 - q));
         } else if (StOptTInv(1).isChecked()) {
             double a = Saisie::Nombre(StText(1).text());
             const double df = Saisie::Nombre(StText(2).text());
             if (bilateral) a = a * 0.5;
             const double t = Mstat::Student_Inverse(1 - a, df);
-            StLabel3(2).setText(QStringLiteral(" t = ") + Vb::CStr(t));
+            StLabel3(2).setText(QStringLiteral(" t = ") + Format_resultat(t));
         }
     } catch (const std::exception&) {
         // A box being typed: the last result stays.
@@ -87,29 +92,31 @@ void PanneauTests::CalculS_LN() {
             const double x = Saisie::Nombre(LNTxt(3).text());
             const double u = Saisie::Quotient(x - m, s);
             const double p = Mstat::Repartition_Normale(u);
-            const QString X = Vb::CStr(x);
+            const QString X = Format_resultat(x);
             // The two-sided probability is that of the interval m +- |x - m|.
             const double p2 = 2 * Mstat::Repartition_Normale(std::fabs(u)) - 1;
-            LNLabel(7).setText(QStringLiteral(" u = ") + Vb::CStr(u) + SL +
-                               QStringLiteral("p(X< ") + X + QStringLiteral(" ) = ") + Vb::CStr(p) + SL +
-                               QStringLiteral("p(X > ") + X + QStringLiteral(" ) = ") + Vb::CStr(1 - p) + SL + SL +
-                               QStringLiteral("p(|X| < ") + X + QStringLiteral(" ) = ") + Vb::CStr(p2) + SL);
+            LNLabel(7).setText(QStringLiteral(" u = ") + Format_resultat(u) + SL + QStringLiteral("p(X< ") + X +
+                               QStringLiteral(" ) = ") + Format_resultat(p) + SL + QStringLiteral("p(X > ") +
+                               X + QStringLiteral(" ) = ") + Format_resultat(1 - p) + SL + SL +
+                               QStringLiteral("p(|X| < ") + X + QStringLiteral(" ) = ") + Format_resultat(p2) +
+                               SL);
         } else {
             const double p = Gen::Val_decimal(LNTxt(3).text());
             QString alerte;
             const double u = Mstat::Normale_Inverse(p, &alerte);
             if (!alerte.isEmpty()) {
                 // A probability still being typed ("0" of "0,05"): said here, not in a box.
-                LNLabel(7).setText(alerte + QStringLiteral(" : p = ") + Vb::CStr(p) + SL);
+                LNLabel(7).setText(alerte + QStringLiteral(" : p = ") + Format_resultat(p) + SL);
             } else {
-                const double x = u * s + m;
-                LNLabel(7).setText(QStringLiteral(" u = ") + Vb::CStr(u) + SL + QStringLiteral("X =") + Vb::CStr(x) +
-                                   SL + QStringLiteral("p(X < ") + Vb::CStr(x) + QStringLiteral(")= ") +
-                                   Vb::CStr(p) + SL);
+                const QString x = Format_resultat(u * s + m);
+                LNLabel(7).setText(QStringLiteral(" u = ") + Format_resultat(u) + SL + QStringLiteral("X =") + x +
+                                   SL + QStringLiteral("p(X < ") + x + QStringLiteral(")= ") +
+                                   Format_resultat(p) + SL);
             }
         }
-        LNLabel(4).setText(QStringLiteral("Déciles: ") + SL + QStringLiteral("D1 = ") + Vb::CStr(m - FacteurDecile * s) +
-                           SL + QStringLiteral("D9 = ") + Vb::CStr(m + FacteurDecile * s) + SL);
+        LNLabel(4).setText(QStringLiteral("Déciles: ") + SL + QStringLiteral("D1 = ") +
+                           Format_resultat(m - FacteurDecile * s) + SL + QStringLiteral("D9 = ") +
+                           Format_resultat(m + FacteurDecile * s) + SL);
     } catch (const std::exception&) {
         LNLabel(7).clear();
         LNLabel(4).clear();
