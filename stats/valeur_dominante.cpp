@@ -64,7 +64,12 @@ double Valeur_Dominante(short /*drapeau*/, const std::vector<double>& x) {
     if (n < 1) return 0;
     double s = 0;
     for (long k = debut; k < debut + n; ++k) s += x[std::size_t(k)];
-    return s / double(n);
+    if (std::isfinite(s)) return s / double(n);
+    // Values near the largest doubles: their sum passes the doubles, the sum of their shares
+    // does not.
+    s = 0;
+    for (long k = debut; k < debut + n; ++k) s += x[std::size_t(k)] / double(n);
+    return s;
 }
 
 } // namespace Mstat

@@ -73,13 +73,7 @@ void PanneauDiagramme::Couleur_MCommand2(bool marquage) {
 double PanneauDiagramme::MCalcul_Dominante(short flag, const std::vector<double>& valeurs) {
     NbValeursDiag = short(valeurs.empty() ? 0 : valeurs.size() - 1);
     try {
-        const double pdm = Mstat::Valeur_Dominante(flag, valeurs);
-        if (std::isfinite(pdm)) return pdm;
-        // Values near the largest doubles: their sum passes the doubles, that of their
-        // halves does not, and halving changes neither their order nor their gaps' ratios.
-        std::vector<double> moities(valeurs);
-        for (double& v : moities) v /= 2;
-        return 2 * Mstat::Valeur_Dominante(flag, moities);
+        return Mstat::Valeur_Dominante(flag, valeurs);
     } catch (const std::exception&) {
         return 0;
     }
