@@ -34,6 +34,9 @@ protected:
         if (genre == Item::Point) Clic(2000, 3000);
         else Segment(400, 3000);
         if (genre == Item::Arme) tav.Bout_Click(10);
+        // A scale bar chosen; asking for its length once clicked.
+        if (genre == Item::Annotation || genre == Item::Choisie) tav.Illus_Click(1);
+        if (genre == Item::Annotation) Clic(5000, 3000);
     }
     static QStringList Ligne(int r) {
         QStringList l;
@@ -123,11 +126,11 @@ protected:
     }
 };
 
-// A command and what it does to a point, a half row, counts, a pointing's dialog and a
-// pointing armed: taken (T), refused (R) with the flash in its colour, or the item ended
-// (E); Backspace takes a half row's last value back. Only the commands that clear or
-// rebuild the grid (`reecrit`) change a recorded row. `agi`, where the command shows
-// what it did, says whether it ran.
+// A command and what it does to a point, a half row, counts, a pointing's dialog, a
+// pointing armed, an annotation asking and one chosen: taken (T), refused (R) with the
+// flash in its colour, or the item ended (E); Backspace takes a half row's last value
+// back. Only the commands that clear or rebuild the grid (`reecrit`) change a recorded
+// row. `agi`, where the command shows what it did, says whether it ran.
 struct Cas {
     const char* nom;
     const char* suites;
@@ -151,38 +154,47 @@ TEST_F(ItemEnCours, EveryCommandIsTakenRefusedOrEndsTheItem) {
     };
     constexpr long orange = 0x80C0FF;
     const Cas cas[] = {
-        {"Z+", "RTTTT", orange, false, [](Tav& t, bool) { t.Czoom_Click(0); }, [] { return NiveauZoom != 0; }},
-        {"Ouvrir Image", "RRRRE", orange, false,
+        {"Z+", "RTTTTTT", orange, false, [](Tav& t, bool) { t.Czoom_Click(0); }, [] { return NiveauZoom != 0; }},
+        {"Ouvrir Image", "RRRRETT", orange, false,
          [&](Tav& t, bool pris) {
              Prompts::Script s;
              if (pris) s.open(autre, QStringLiteral("Ouvrir Image"));
              t.MnuFIC_Click(1);
          },
          [&] { return NomImageActive == autre; }},
-        {"image list", "RRRRE", 0xFF00, false, [](Tav& t, bool) { t.ListImgAff_Click(); }, nullptr},
-        {"Ind. Dim.", "RRTRT", orange, false, [this](Tav&, bool) { Ind_dim(); }, [] { return IndResolution == 0; }},
-        {"Etalonner", "RRRRT", orange, false, [](Tav& t, bool) { t.Bout_Click(10); }, nullptr},
-        {"maj grille", "ERRRE", orange, true, [](Tav& t, bool) { t.Mntool_Click(4); }, nullptr},
-        {"Backspace", "EEETT", orange, false, [](Tav& t, bool) { t.Picture1_KeyDown(8, 0); }, nullptr},
-        {"Esc", "ETTTT", orange, false, [](Tav& t, bool) { t.Picture1_KeyDown(27, 0); }, nullptr},
-        {"loupe", "ETTTT", orange, false, [](Tav& t, bool) { t.Bout_Click(4); }, nullptr},
-        {"Bipoint", "ETTTT", orange, false, [this](Tav&, bool) { Bipoint(); }, [] { return ModePalmer == 1; }},
-        {"Poly", "RTTTT", orange, false,
+        {"image list", "RRRRETT", 0xFF00, false, [](Tav& t, bool) { t.ListImgAff_Click(); }, nullptr},
+        {"Ind. Dim.", "RRTRTTT", orange, false, [this](Tav&, bool) { Ind_dim(); }, [] { return IndResolution == 0; }},
+        {"Etalonner", "RRRRTRE", orange, false, [](Tav& t, bool) { t.Bout_Click(10); }, nullptr},
+        {"maj grille", "ERRRETT", orange, true, [](Tav& t, bool) { t.Mntool_Click(4); }, nullptr},
+        {"Backspace", "EEETTTT", orange, false, [](Tav& t, bool) { t.Picture1_KeyDown(8, 0); }, nullptr},
+        {"Esc", "ETTTTTT", orange, false, [](Tav& t, bool) { t.Picture1_KeyDown(27, 0); }, nullptr},
+        {"loupe", "ETTTTTT", orange, false, [](Tav& t, bool) { t.Bout_Click(4); }, nullptr},
+        {"Bipoint", "ETTTTTT", orange, false, [this](Tav&, bool) { Bipoint(); }, [] { return ModePalmer == 1; }},
+        {"Poly", "RTTTTTT", orange, false,
          [](Tav& t, bool) {
              t.Check2.Value = 1;
              t.Check2_Click();
          },
          [] { return ModePoly != 0; }},
-        {"Illustrer", "RTTTT", orange, false, [](Tav& t, bool) { t.Illus_Click(1); }, [] { return IllusReference != 0; }},
-        {"Export grille sous", "TRTTT", 0xFFFF, false, [](Tav& t, bool) { t.MnuEDit_Click(1); },
+        {"Illustrer", "RTTRETT", orange, false, [](Tav& t, bool) { t.Illus_Click(1); }, [] { return IllusReference != 0; }},
+        {"Export grille sous", "TRTTTTT", 0xFFFF, false, [](Tav& t, bool) { t.MnuEDit_Click(1); },
          [] { return Tav::instance()->Frame(10).Visible; }},
-        {"Raz gril.", "EEEEE", orange, true, [&](Tav& t, bool) { oui([&] { t.Bout_Click(16); }); }, nullptr},
-        {"Spores 3D", "EEEEE", orange, true, [&](Tav& t, bool) { oui([&] { t.MnuFonc_Click(3); }); },
+        {"Raz gril.", "EEEEETT", orange, true, [&](Tav& t, bool) { oui([&] { t.Bout_Click(16); }); }, nullptr},
+        {"Spores 3D", "EEEEETT", orange, true, [&](Tav& t, bool) { oui([&] { t.MnuFonc_Click(3); }); },
          [] { return NumFonction == 3; }},
-        {"Charger la trame", "EEEEE", orange, true, [&](Tav&, bool) { Charge(trame); }, nullptr},
+        {"Charger la trame", "EEEEETT", orange, true, [&](Tav&, bool) { Charge(trame); }, nullptr},
+        {"Valider la correction", "RRTRTTT", orange, false,
+         [](Tav& t, bool) {
+             t.TBox(0).Text = QStringLiteral("1");
+             t.TBox(1).Text = QStringLiteral("1");
+             t.Command1_Click(0);
+         },
+         [] { return Tav::instance()->TBox(0).ForeColor == CouleursBouton::Rouge; }},
+        {"window resized", "ETTTTTT", orange, false, [](Tav&, bool) { Redimensionne_vue_a(12000); }, nullptr},
+        {"Sauver nuancier", "TRTTTTT", 0xFFFF, false, [](Tav& t, bool) { t.MnuChrt_Click(3); }, [] { return SaisieCommentaire != 0; }},
     };
     for (const Cas& c : cas)
-        for (unsigned k = 0; k < 5; ++k) {
+        for (unsigned k = 0; k < 7; ++k) {
             const unsigned genre = 1u << k;
             SCOPED_TRACE(std::string(c.nom) + " / kind " + std::to_string(genre));
             TearDown();
