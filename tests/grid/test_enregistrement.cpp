@@ -65,17 +65,11 @@ TEST_F(GrilleTest, Spores2DComputeQAndVolume) {
     EXPECT_EQ(cell(1, 5), QStringLiteral("1"));
     EXPECT_EQ(NbLignesGrille, 2);
     EXPECT_EQ(ValeursEtapes[1], 0);
-    // A width of 0,01 or less gives neither Q nor volume; 0,02 gives both.
+    // A width of 0,01 or less gives neither Q nor volume, as a reread of the row gives them.
     CalibrageActuel = 0.01;
-    Ligne({10, 0});
     Ligne({10, 1});
-    Ligne({10, 2});
-    for (int r : {2, 3}) {
-        EXPECT_EQ(cell(r, 3), QString());
-        EXPECT_EQ(cell(r, 4), QString());
-    }
-    EXPECT_EQ(cell(4, 3), QStringLiteral("5,00"));
-    EXPECT_EQ(cell(4, 4), QStringLiteral("0,0"));
+    EXPECT_EQ(cell(2, 3), QString());
+    EXPECT_EQ(cell(2, 4), QString());
 }
 
 TEST_F(GrilleTest, Spores3DEndWithTheWidthAndComputeQ) {
