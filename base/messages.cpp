@@ -234,9 +234,9 @@ void Remplit_Langue() {
     T[229] = QStringLiteral("Tailles des fichiers Etalon et Scanner incompatibles (");
     T[230] = QStringLiteral(" Fichier de référence ''");
     T[231] = QStringLiteral("'' invalide");
-    T[240] = QStringLiteral(" image refusée : sa largeur changerait les lignes mesurées");
-    T[241] = QStringLiteral(" ligne importée ou collée : rien à annuler");
-    T[242] = QStringLiteral(" ligne mesurée sur une autre image");
+    T[244] = QStringLiteral(" image refusée : sa largeur changerait les lignes mesurées");
+    T[245] = QStringLiteral(" ligne importée ou collée : rien à annuler");
+    T[246] = QStringLiteral(" ligne mesurée sur une autre image");
 }
 
 void Remplit_Stat() {

@@ -114,7 +114,7 @@ bool Dialogue_pointage() { return ModeCalibrage && tav().Frame(8).Visible && !An
 // Why an undo is refused: the row it would take back was imported or pasted, or was
 // measured on another picture than the one shown.
 const QString& Motif_ligne_protegee() {
-    return Gen::Ligne_sans_trame(NbLignesGrille - 1) ? Lib_Langue[241] : Lib_Langue[242];
+    return Gen::Ligne_sans_trame(NbLignesGrille - 1) ? Lib_Langue[245] : Lib_Langue[246];
 }
 
 bool Compte_en_attente() {
@@ -193,7 +193,7 @@ bool Prepare(Commande c) {
 bool Lignes_changent(Commande c) {
     const Regle& r = Regle_de(c);
     if (r.lignes == Recalculees) return true;
-    tav().Flash(r.couleur, Lib_Langue[240], 2);
+    tav().Flash(r.couleur, Lib_Langue[244], 2);
     return false;
 }
 

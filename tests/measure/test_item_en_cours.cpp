@@ -103,7 +103,7 @@ public:
     void Colle_500() { Colle(500); }
     void Colle_800() {
         Colle(800);
-        EXPECT_EQ(tav.lblLabelflashx.Caption, Lib_Langue[240]);
+        EXPECT_EQ(tav.lblLabelflashx.Caption, Lib_Langue[244]);
     }
     void Colle_puis_segment() {
         Colle(500);
