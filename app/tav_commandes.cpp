@@ -109,9 +109,9 @@ void Tav::Bout_Click(short index) {
         StatusBar.Text = Lib_Menu[19];
         GrilleRef.setRow(1);
         GrilleRef.setCol(1);
-        // A grid without rows goes without a question; one with rows is kept whatever its
-        // first cell holds.
-        if (NbLignesGrille <= 1) {
+        // Only a grid with nothing recorded and nothing under way is cleared without a
+        // question: a half-filled row, counts or a pointing armed are kept.
+        if (!Gen::Grille_tient_donnees() && Item::En_cours() == 0) {
             Gen::RAZ_grille(1);
             Efface_ligne_courante(*this);
             Redessine();

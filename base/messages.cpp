@@ -242,6 +242,9 @@ void Remplit_Langue() {
                             "(importées ou collées) : \"Export CSV extrait\" les garde.");
     T[242] = QStringLiteral("Rien n'est sauvé.");
     T[243] = QStringLiteral("Seules les lignes qui en ont un seront sauvées.");
+    T[244] = QStringLiteral(" image refusée : sa largeur changerait les lignes mesurées");
+    T[245] = QStringLiteral(" ligne importée ou collée : rien à annuler");
+    T[246] = QStringLiteral(" ligne mesurée sur une autre image");
 }
 
 void Remplit_Stat() {

@@ -38,6 +38,9 @@ inline std::function<void()> RAZ_etats_trace = [] {};
 // Whether a command runs while the user is in the middle of an item: refused with the
 // flash " mesure inachevée", taken, or the item ended first (measure/item_en_cours.h).
 inline std::function<bool(Item::Commande)> Commande_permise = [](Item::Commande) { return true; };
+// Whether a command may change what recorded rows are read with: refused with a flash
+// unless it recomputes them (measure/item_en_cours.h).
+inline std::function<bool(Item::Commande)> Lignes_changent = [](Item::Commande) { return true; };
 // Ends whatever item is under way; every clearing of the grid calls it.
 inline std::function<void()> Termine_item = [] {};
 // A length in image pixels in microns, and the distance between two points in image pixels.

@@ -172,10 +172,10 @@ void Ajoute_Ligne_Grille_Mesure() {
             Fin_de_ligne(ligne);
             const double L = ValeursEtapes[1], l = ValeursEtapes[2], e = ValeursEtapes[3];
             const int c = EtapeMesure;
-            // The rule a reread applies to the row: without a length no ratio and no volume;
-            // a width of 0 has no ratio and a volume of 0.
-            if (NumFonction == 2 && L > 0) {
-                if (l > 0) Ecrit_valeur(ligne, c + 1, texte_format(L / l, FormatDecimal));
+            // The rule a reread applies to the row: without a length no ratio and no volume,
+            // nor without a width above 0,01.
+            if (NumFonction == 2 && L > 0 && l > 0.01) {
+                Ecrit_valeur(ligne, c + 1, texte_format(L / l, FormatDecimal));
                 Ecrit_valeur(ligne, c + 2, texte_format(l * (L * l) * 3.14159 / 6, QStringLiteral("###0.0")));
             } else if (NumFonction == 3 && L > 0) {
                 if (l > 0) Ecrit_valeur(ligne, c + 1, texte_format(L / l, FormatDecimal));

@@ -174,11 +174,12 @@ void Ligne_longueurs(int i, const LigneTrame& t, int m, const bool* lus, bool ca
         Ecrit_cellule(i, k, Formate(longueur));
         if (k <= 6) ValeursLigne[k] = longueur;
     }
-    // A row without its length has no ratio and no volume.
+    // A row without its length has no ratio and no volume, nor a spore without a width
+    // above 0,01, which would give a ratio of no meaning.
     const auto& V = ValeursLigne;
     if (!calcules || V[1] <= 0) return;
-    if (NumFonction == 2) {
-        if (V[2] != 0) Ecrit_cellule(i, m + 1, Formate(V[1] / V[2]));
+    if (NumFonction == 2 && V[2] > 0.01) {
+        Ecrit_cellule(i, m + 1, Formate(V[1] / V[2]));
         // The volume is read back with the display pattern, like every other column.
         Ecrit_cellule(i, m + 2, Formate(V[1] * V[2] * V[2] * 3.14159 / 6));
     } else if (NumFonction == 3) {

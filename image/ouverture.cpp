@@ -185,10 +185,9 @@ void Colle_image_presse_papier() {
         Prompts::msgBox(Lib_Langue[76], Prompts::OkOnly);
         return;
     }
-    if (Autre_largeur_sous_lignes(image.width())) {
-        tav.Flash(kVert, Lib_Langue[75], 2);
-        return;
-    }
+    // The rows of the pasted picture were measured on its width: the item table says
+    // whether a picture of another width may come under them.
+    if (Autre_largeur_sous_lignes(image.width()) && !Rappels::Lignes_changent(Item::Commande::Image)) return;
     const QString chemin = Chemin_image_collee();
     const bool ecrit = ByteFile::write(chemin, [&image](QIODevice& d) { return QImageWriter(&d, "BMP").write(image); });
     if (!ecrit || !BGr::Charge_image_base(chemin)) {

@@ -11,6 +11,8 @@
 #include "base/vb.h"
 #include "grid/effacement.h"
 #include "grid/etat_grille.h"
+#include "grid/import_csv.h"
+#include "image/etat_image.h"
 #include "measure/etat_mesure.h"
 #include "measure/services_mesure.h"
 
@@ -35,18 +37,19 @@ enum Suite : char {
 // its picture's coefficient and own width, and the resolution mode: a command that changes
 // one of these recomputes at once the rows it touches; no other command changes a row's
 // value (the zoom, the view, the window's size and the picture shown are not among them).
+// A command about to change them asks through `Lignes_changent`, which this column answers.
 enum Lignes : char {
     Intactes,     // changes nothing a row's value depends on
     Recalculees,  // changes a coefficient or the mode, and recomputes the rows it touches
     Refusees,     // would change a picture's width under its rows: refused while they stand
-                  // (a paste of another width than the pasted picture rows name, with A0(75))
+                  // (a paste of another width than the pasted picture rows name)
 };
 
 struct Regle {
     Commande commande;
     long couleur;  // the flash's colour when it refuses
     Lignes lignes;
-    Suite point, ligne, comptes, pointage, arme, autre;
+    Suite point, ligne, comptes, pointage, arme, annotation, choisie, autre;
 };
 
 // A command that moves the view, shows another picture, changes the coefficient in force
@@ -56,27 +59,31 @@ struct Regle {
 // every clearing does, and waits for a half-filled row, which it would lose. A pointing
 // armed whose segment is not yet drawn ends with a change of picture: its segment would
 // calibrate a picture other than the one it was armed for. An undo never reopens a row
-// completed on another picture than the one shown, nor takes an imported one.
+// completed on another picture than the one shown, nor takes an imported one. A pointing
+// and an annotation never ask in the entry frame together: an annotation chosen disarms
+// a pointing armed and waits for one's dialog, and a pointing drops an annotation chosen
+// and waits for one asking.
 constexpr Regle kRegles[] = {
-    {Commande::Vue,         kOrangeClair, Intactes,    Refusee,  Prise,   Prise,   Prise,   Prise, Prise},
-    {Commande::Image,       kOrangeClair, Refusees,    Refusee,  Refusee, Refusee, Refusee, Terminee, Prise},
-    {Commande::ListeImages, kVert,        Intactes,    Refusee,  Refusee, Refusee, Refusee, Terminee, Prise},
-    {Commande::Coefficient, kOrangeClair, Recalculees, Refusee,  Refusee, Prise,   Refusee, Prise, Prise},
-    {Commande::Resolution,  kOrangeClair, Recalculees, Refusee,  Refusee, Prise,   Refusee, Prise, Prise},
-    {Commande::Pointage,    kOrangeClair, Recalculees, Refusee,  Refusee, Refusee, Refusee, Prise, Prise},
-    {Commande::Grille,      kOrangeClair, Intactes,    Terminee, Refusee, Refusee, Refusee, Terminee, Prise},
-    {Commande::Charge,      kOrangeClair, Intactes,    Remise,   Remise,  Remise,  Remise,  Remise, Prise},
-    {Commande::Fonction,    kOrangeClair, Intactes,    Remise,   Remise,  Remise,  Remise,  Remise, Prise},
-    {Commande::Raz,         kOrangeClair, Intactes,    Terminee, Remise,  Remise,  Remise,  Remise, Prise},
-    {Commande::Defaire,     kOrangeClair, Intactes,    Annulee,  Prise,   Annulee, Prise,   Prise, Refusee},
-    {Commande::Echap,       kOrangeClair, Intactes,    Annulee,  Prise,   Prise,   Prise,   Prise, Prise},
-    {Commande::Bouton,      kOrangeClair, Intactes,    Terminee, Prise,   Prise,   Prise,   Prise, Prise},
-    {Commande::Style,       kOrangeClair, Intactes,    Terminee, Prise,   Prise,   Prise,   Prise, Prise},
-    {Commande::Poly,        kOrangeClair, Intactes,    Refusee,  Prise,   Prise,   Prise,   Prise, Prise},
-    {Commande::Annotation,  kOrangeClair, Intactes,    Refusee,  Prise,   Prise,   Prise,   Prise, Prise},
-    {Commande::Redimension, kOrangeClair, Intactes,    Terminee, Prise,   Prise,   Prise,   Prise, Prise},
-    {Commande::Commentaire, kJaune,       Intactes,    Prise,    Refusee, Prise,   Prise,   Prise, Prise},
-    {Commande::Nuancier,    kJaune,       Intactes,    Prise,    Refusee, Prise,   Prise,   Prise, Prise},
+    // command                color         rows         point     ligne    comptes  pointage arme      annot.   choisie  autre
+    {Commande::Vue,         kOrangeClair, Intactes,    Refusee,  Prise,   Prise,   Prise,   Prise,    Prise,   Prise,   Prise},
+    {Commande::Image,       kOrangeClair, Refusees,    Refusee,  Refusee, Refusee, Refusee, Terminee, Prise,   Prise,   Prise},
+    {Commande::ListeImages, kVert,        Intactes,    Refusee,  Refusee, Refusee, Refusee, Terminee, Prise,   Prise,   Prise},
+    {Commande::Coefficient, kOrangeClair, Recalculees, Refusee,  Refusee, Prise,   Refusee, Prise,    Prise,   Prise,   Prise},
+    {Commande::Resolution,  kOrangeClair, Recalculees, Refusee,  Refusee, Prise,   Refusee, Prise,    Prise,   Prise,   Prise},
+    {Commande::Pointage,    kOrangeClair, Recalculees, Refusee,  Refusee, Refusee, Refusee, Prise,    Refusee, Terminee, Prise},
+    {Commande::Grille,      kOrangeClair, Intactes,    Terminee, Refusee, Refusee, Refusee, Terminee, Prise,   Prise,   Prise},
+    {Commande::Charge,      kOrangeClair, Intactes,    Remise,   Remise,  Remise,  Remise,  Remise,   Prise,   Prise,   Prise},
+    {Commande::Fonction,    kOrangeClair, Intactes,    Remise,   Remise,  Remise,  Remise,  Remise,   Prise,   Prise,   Prise},
+    {Commande::Raz,         kOrangeClair, Intactes,    Terminee, Remise,  Remise,  Remise,  Remise,   Prise,   Prise,   Prise},
+    {Commande::Defaire,     kOrangeClair, Intactes,    Annulee,  Prise,   Annulee, Prise,   Prise,    Prise,   Prise,   Refusee},
+    {Commande::Echap,       kOrangeClair, Intactes,    Annulee,  Prise,   Prise,   Prise,   Prise,    Prise,   Prise,   Prise},
+    {Commande::Bouton,      kOrangeClair, Intactes,    Terminee, Prise,   Prise,   Prise,   Prise,    Prise,   Prise,   Prise},
+    {Commande::Style,       kOrangeClair, Intactes,    Terminee, Prise,   Prise,   Prise,   Prise,    Prise,   Prise,   Prise},
+    {Commande::Poly,        kOrangeClair, Intactes,    Refusee,  Prise,   Prise,   Prise,   Prise,    Prise,   Prise,   Prise},
+    {Commande::Annotation,  kOrangeClair, Intactes,    Refusee,  Prise,   Prise,   Refusee, Terminee, Prise,   Prise,   Prise},
+    {Commande::Redimension, kOrangeClair, Intactes,    Terminee, Prise,   Prise,   Prise,   Prise,    Prise,   Prise,   Prise},
+    {Commande::Commentaire, kJaune,       Intactes,    Prise,    Refusee, Prise,   Prise,   Prise,    Prise,   Prise,   Prise},
+    {Commande::Nuancier,    kJaune,       Intactes,    Prise,    Refusee, Prise,   Prise,   Prise,    Prise,   Prise,   Prise},
 };
 
 // Every command has its row, in the order of the commands, so a new command without one
@@ -92,6 +99,23 @@ static_assert(Table_complete(), "every command has exactly one row of kRegles, i
 const Regle& Regle_de(Commande c) { return kRegles[std::size_t(c)]; }
 
 Tav& tav() { return *Tav::instance(); }
+
+// An annotation's mode, set by the menu until the annotation is drawn or cancelled.
+bool Annotation_choisie() { return IllusReference || IllusReferenceOrientee || IllusReferenceValeur || IllusTexte; }
+
+// The entry frame asks for an annotation: its value, unit or text, until its OK or Annule.
+bool Annotation_ouverte() {
+    return Annotation_choisie() && (IllusReferenceValeur || (EtatSaisie >= 1 && EtatSaisie <= 3 && tav().Frame(8).Visible));
+}
+
+// The entry frame is the calibration's dialog, waiting for the size of its segment.
+bool Dialogue_pointage() { return ModeCalibrage && tav().Frame(8).Visible && !Annotation_ouverte(); }
+
+// Why an undo is refused: the row it would take back was imported or pasted, or was
+// measured on another picture than the one shown.
+const QString& Motif_ligne_protegee() {
+    return Gen::Ligne_sans_trame(NbLignesGrille - 1) ? Lib_Langue[245] : Lib_Langue[246];
+}
 
 bool Compte_en_attente() {
     if (NumFonction != 10 && NumFonction != 11 && !ModeComptage) return false;
@@ -109,8 +133,10 @@ unsigned En_cours() {
     if (MesureBloquee || NbSommets > 0 || TraceOrigine || TraceSecondPoint || TraceEnCours) g |= Point;
     if (EtapeMesure >= 2) g |= Ligne;
     if (Compte_en_attente()) g |= Comptes;
-    if (ModeCalibrage && tav().Frame(8).Visible) g |= Pointage;
+    if (Dialogue_pointage()) g |= Pointage;
     else if (ModeCalibrage) g |= Arme;
+    if (Annotation_ouverte()) g |= Annotation;
+    else if (Annotation_choisie()) g |= Choisie;
     // With a point or counts pending, the undo takes them back and reopens no row.
     if (!(g & (Point | Comptes)) && Gen::Annulation_refusee()) g |= LigneProtegee;
     return g;
@@ -123,9 +149,17 @@ void Termine(unsigned genres) {
     // A pointing armed but not yet drawn is disarmed too: its next segment would be taken
     // for the micrometer in whatever comes next.
     if (genres & (Pointage | Arme)) {
-        if (ModeCalibrage && t.Frame(8).Visible) t.Dialogue_calibrage_Annule();
+        if (Dialogue_pointage()) t.Dialogue_calibrage_Annule();
         ModeCalibrage = 0;
         t.bout(10).BackColor = CouleursBouton::Face;
+    }
+    // Only an annotation not yet begun is ended: one asking has its frame and its Annule.
+    if ((genres & Choisie) && !Annotation_ouverte()) {
+        IllusReference = 0;
+        IllusReferenceOrientee = 0;
+        IllusReferenceValeur = 0;
+        IllusTexte = 0;
+        EtatSaisie = 0;
     }
 }
 
@@ -133,7 +167,7 @@ bool Prepare(Commande c) {
     const unsigned g = En_cours();
     if (g == 0) return true;
     const Regle& r = Regle_de(c);
-    const Suite suites[] = {r.point, r.ligne, r.comptes, r.pointage, r.arme, r.autre};
+    const Suite suites[] = {r.point, r.ligne, r.comptes, r.pointage, r.arme, r.annotation, r.choisie, r.autre};
     unsigned fin = 0;
     bool seule_fin = false;
     for (unsigned k = 0; k < std::size(suites); ++k) {
@@ -141,7 +175,7 @@ bool Prepare(Commande c) {
         if (!(g & genre)) continue;
         switch (suites[k]) {
         case Refusee:
-            tav().Flash(r.couleur, Lib_Langue[178], 2);
+            tav().Flash(r.couleur, genre == LigneProtegee ? Motif_ligne_protegee() : Lib_Langue[178], 2);
             return false;
         case Terminee: fin |= genre; break;
         case Annulee:
@@ -156,8 +190,16 @@ bool Prepare(Commande c) {
     return !seule_fin;
 }
 
+bool Lignes_changent(Commande c) {
+    const Regle& r = Regle_de(c);
+    if (r.lignes == Recalculees) return true;
+    tav().Flash(r.couleur, Lib_Langue[244], 2);
+    return false;
+}
+
 void Installe() {
     Rappels::Commande_permise = &Prepare;
+    Rappels::Lignes_changent = &Lignes_changent;
     Rappels::Termine_item = [] { Termine(); };
 }
 

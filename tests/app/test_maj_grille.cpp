@@ -9,6 +9,7 @@
 #include "base/gen.h"
 #include "platform/pressepapier.h"
 #include "statwin/fenhisto.h"
+#include "base/messages.h"
 #include "tests/measure/aide_mesure.h"
 
 namespace {
@@ -75,6 +76,7 @@ TEST_F(MajGrille, ImportedRowsOutliveDragsUndoRefreshAndSave) {
         Clic(3000, 3000, 2);
         EXPECT_EQ(tav.TBox(6).Text, QStringLiteral("0")) << fonction;
         tav.Bout_Click(2);
+        EXPECT_EQ(tav.lblLabelflashx.Caption, Lib_Langue[245]) << fonction;
         tav.Mntool_Click(4);
         script.message(QStringLiteral("ne peut pas les garder"));
         tav.MnuFIC_Click(9);

@@ -65,10 +65,11 @@ TEST_F(GrilleTest, Spores2DComputeQAndVolume) {
     EXPECT_EQ(cell(1, 5), QStringLiteral("1"));
     EXPECT_EQ(NbLignesGrille, 2);
     EXPECT_EQ(ValeursEtapes[1], 0);
-    // A width of 0 gives no Q and a volume of 0, as a reread of the row gives them.
-    Ligne({10, 0});
+    // A width of 0,01 or less gives neither Q nor volume, as a reread of the row gives them.
+    CalibrageActuel = 0.01;
+    Ligne({10, 1});
     EXPECT_EQ(cell(2, 3), QString());
-    EXPECT_EQ(cell(2, 4), QStringLiteral("0,0"));
+    EXPECT_EQ(cell(2, 4), QString());
 }
 
 TEST_F(GrilleTest, Spores3DEndWithTheWidthAndComputeQ) {

@@ -1,6 +1,7 @@
 // What a command does while the user is in the middle of an item, for each kind of item
 // (a point pending, a row half filled, counts not yet recorded, a calibration's segment
 // waiting for its size); and files loaded over the picture on screen.
+#include <cstring>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -34,6 +35,8 @@ protected:
         if (genre == Item::Point) Clic(2000, 3000);
         else Segment(400, 3000);
         if (genre == Item::Arme) tav.Bout_Click(10);
+        if (genre == Item::Annotation || genre == Item::Choisie) tav.Illus_Click(1);
+        if (genre == Item::Annotation) Clic(5000, 3000);
     }
     static QStringList Ligne(int r) {
         QStringList l;
@@ -98,7 +101,10 @@ public:
         tav.MnuFIC_Click(4);
     }
     void Colle_500() { Colle(500); }
-    void Colle_800() { Colle(800); }
+    void Colle_800() {
+        Colle(800);
+        EXPECT_EQ(tav.lblLabelflashx.Caption, Lib_Langue[244]);
+    }
     void Colle_puis_segment() {
         Colle(500);
         Segment_vue();
@@ -127,7 +133,8 @@ protected:
 // pointing armed: taken (T), refused (R) with the flash in its colour, or the item ended
 // (E); Backspace takes a half row's last value back. Only the commands that clear or
 // rebuild the grid (`reecrit`) change a recorded row. `agi`, where the command shows
-// what it did, says whether it ran.
+// what it did, says whether it ran. A scale bar asking and one chosen come next (taken
+// where not given), and Annule then ends the bar alone.
 struct Cas {
     const char* nom;
     const char* suites;
@@ -161,7 +168,7 @@ TEST_F(ItemEnCours, EveryCommandIsTakenRefusedOrEndsTheItem) {
          [&] { return NomImageActive == autre; }},
         {"image list", "RRRRE", 0xFF00, false, [](Tav& t, bool) { t.ListImgAff_Click(); }, nullptr},
         {"Ind. Dim.", "RRTRT", orange, false, [this](Tav&, bool) { Ind_dim(); }, [] { return IndResolution == 0; }},
-        {"Etalonner", "RRRRT", orange, false, [](Tav& t, bool) { t.Bout_Click(10); }, nullptr},
+        {"Etalonner", "RRRRTRE", orange, false, [](Tav& t, bool) { t.Bout_Click(10); }, nullptr},
         {"maj grille", "ERRRE", orange, true, [](Tav& t, bool) { t.Mntool_Click(4); }, nullptr},
         {"Backspace", "EEETT", orange, false, [](Tav& t, bool) { t.Picture1_KeyDown(8, 0); }, nullptr},
         {"Esc", "ETTTT", orange, false, [](Tav& t, bool) { t.Picture1_KeyDown(27, 0); }, nullptr},
@@ -173,17 +180,27 @@ TEST_F(ItemEnCours, EveryCommandIsTakenRefusedOrEndsTheItem) {
              t.Check2_Click();
          },
          [] { return ModePoly != 0; }},
-        {"Illustrer", "RTTTT", orange, false, [](Tav& t, bool) { t.Illus_Click(1); }, [] { return IllusReference != 0; }},
+        {"Illustrer", "RTTRE", orange, false, [](Tav& t, bool) { t.Illus_Click(1); }, [] { return IllusReference != 0; }},
         {"Export grille sous", "TRTTT", 0xFFFF, false, [](Tav& t, bool) { t.MnuEDit_Click(1); },
          [] { return Tav::instance()->Frame(10).Visible; }},
         {"Raz gril.", "EEEEE", orange, true, [&](Tav& t, bool) { oui([&] { t.Bout_Click(16); }); }, nullptr},
         {"Spores 3D", "EEEEE", orange, true, [&](Tav& t, bool) { oui([&] { t.MnuFonc_Click(3); }); },
          [] { return NumFonction == 3; }},
         {"Charger la trame", "EEEEE", orange, true, [&](Tav&, bool) { Charge(trame); }, nullptr},
+        {"Valider la correction", "RRTRT", orange, false,
+         [](Tav& t, bool) {
+             t.TBox(0).Text = QStringLiteral("1");
+             t.TBox(1).Text = QStringLiteral("1");
+             t.Command1_Click(0);
+         },
+         [] { return Tav::instance()->TBox(0).ForeColor == CouleursBouton::Rouge; }},
+        {"window resized", "ETTTT", orange, false, [](Tav&, bool) { Redimensionne_vue_a(12000); }, nullptr},
+        {"Sauver nuancier", "TRTTT", 0xFFFF, false, [](Tav& t, bool) { t.MnuChrt_Click(3); }, [] { return SaisieCommentaire != 0; }},
     };
     for (const Cas& c : cas)
-        for (unsigned k = 0; k < 5; ++k) {
+        for (unsigned k = 0; k < 7; ++k) {
             const unsigned genre = 1u << k;
+            const char suite = k < std::strlen(c.suites) ? c.suites[k] : 'T';
             SCOPED_TRACE(std::string(c.nom) + " / kind " + std::to_string(genre));
             TearDown();
             SetUp();
@@ -191,19 +208,25 @@ TEST_F(ItemEnCours, EveryCommandIsTakenRefusedOrEndsTheItem) {
             ASSERT_TRUE(Item::En_cours() & genre);
             const QStringList ligne = Ligne(1);
             tav.lblLabelflashx.Caption.clear();
-            c.fait(tav, c.suites[k] != 'R');
-            const bool refuse = c.suites[k] == 'R';
+            c.fait(tav, suite != 'R');
+            const bool refuse = suite == 'R';
             EXPECT_EQ(tav.lblLabelflashx.Caption == Lib_Langue[178], refuse);
             if (refuse) {
                 EXPECT_EQ(tav.FraFlash.BackColor, c.couleur);
             }
-            EXPECT_EQ((Item::En_cours() & genre) != 0, c.suites[k] != 'E');
+            EXPECT_EQ((Item::En_cours() & genre) != 0, suite != 'E');
             if (c.agi) {
                 EXPECT_EQ(c.agi(), !refuse);
             }
             if (!c.reecrit) {
                 EXPECT_EQ(Ligne(1), ligne);
             }
+            if (genre < Item::Annotation) continue;
+            const QStringList avant = Ligne(1);
+            Annule();
+            EXPECT_EQ(Item::En_cours() & (Item::Annotation | Item::Choisie), 0u);
+            EXPECT_EQ(Ligne(1), avant);
+            EXPECT_EQ(ModeCalibrage, 0);
         }
 }
 
@@ -310,6 +333,17 @@ TEST_F(ItemEnCours, EveryRowReadsAsItsRecordGivesAfterACommand) {
         Glisse(0, 3000, e.glisse, 3000);
         EXPECT_EQ(cell(2, 1), e.nouvelle);
     }
+}
+
+// "grille" clears without a question only a grid with nothing recorded or under way.
+TEST_F(ItemEnCours, GridButtonKeepsASporeHalfMeasured) {
+    Fonction(2);
+    Segment(600);
+    Prompts::Script s;  // nothing is asked
+    tav.Bout_Click(3);
+    Glisse(1300, 900, 1300, 1100);
+    EXPECT_EQ(cell(1, 1), "600,00");
+    EXPECT_EQ(cell(1, 2), "200,00");
 }
 
 // A row naming an image past the list's 50 places is damaged: it pads nothing, and a

@@ -368,7 +368,7 @@ TEST_F(Segments, UnRetourNeRouvrePasUneLigneDUneAutreImage) {
     for (const auto annule : {+[](Tav& t) { t.Picture1_KeyDown(8, 0); }, +[](Tav& t) { t.Bout_Click(2); }}) {
         tav.lblLabelflashx.Caption.clear();
         annule(tav);
-        EXPECT_EQ(tav.lblLabelflashx.Caption, QStringLiteral(" mesure inachevée"));
+        EXPECT_EQ(tav.lblLabelflashx.Caption, QStringLiteral(" ligne mesurée sur une autre image"));
     }
     EXPECT_EQ(cell(1, 1), "30000,00");
     EXPECT_EQ(cell(1, 2), "0");
@@ -379,17 +379,17 @@ TEST_F(Segments, UnRetourNeRouvrePasUneLigneDUneAutreImage) {
     EXPECT_EQ(cell(1, 5), "2");
 }
 
-// A width of no length: no ratio and a volume of 0, at the recording as at the reread.
+// A width of no length: neither ratio nor volume, at the recording as at the reread.
 TEST_F(Segments, UneLargeurNulleAUnVolumeNul) {
     Fonction(2);
     Glisse(1500, 1500, 2100, 1500);
     Glisse(1800, 1500, 1900, 1500);   // the foot of a press on the axis is the press
     EXPECT_EQ(cell(1, 2), "0,00");
     EXPECT_EQ(cell(1, 3), "");
-    EXPECT_EQ(cell(1, 4), "0,0");
+    EXPECT_EQ(cell(1, 4), "");
     tav.Mntool_Click(4);
     EXPECT_EQ(cell(1, 3), "");
-    EXPECT_EQ(cell(1, 4), "0,00");
+    EXPECT_EQ(cell(1, 4), "");
 }
 
 } // namespace
