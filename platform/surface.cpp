@@ -153,6 +153,13 @@ void preparer(QPainter& p, int mode) {
     else if (mode == Surface::MasquePlume) p.setCompositionMode(QPainter::RasterOp_SourceAndDestination);
     else if (mode == Surface::FusionPlumeNonEcran) p.setCompositionMode(QPainter::RasterOp_SourceOrNotDestination);
 }
+
+// The pen of Line: a width of 1 or less is cosmetic, exactly one pixel.
+QPen plume(const QColor& couleur, int largeur) {
+    QPen pen(couleur, std::max(1, largeur), Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin);
+    if (largeur <= 1) pen.setWidth(0);
+    return pen;
+}
 } // namespace
 
 void Surface::Cls() {
@@ -172,8 +179,7 @@ void Surface::Line(double x1, double y1, double x2, double y2, long c, Trait tra
     if (trace) {
         QPainter p(&cible());
         preparer(p, DrawMode);
-        QPen pen(col, std::max(1, DrawWidth), Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin);
-        if (DrawWidth <= 1) pen.setWidth(0);  // cosmetic: exactly one pixel
+        const QPen pen = plume(col, DrawWidth);
         const QRect r(QPoint(std::min(pa.x(), pb.x()), std::min(pa.y(), pb.y())),
                       QPoint(std::max(pa.x(), pb.x()), std::max(pa.y(), pb.y())));
         switch (trait) {
@@ -197,6 +203,46 @@ void Surface::Line(double x1, double y1, double x2, double y2, long c, Trait tra
 }
 
 void Surface::LineVers(double x, double y, long c, Trait trait) { Line(CurrentX, CurrentY, x, y, c, trait); }
+
+void Surface::Lignes(const std::vector<Ligne>& lignes, long c) {
+    if (lignes.empty()) return;
+    std::vector<QLine> traits;
+    traits.reserve(lignes.size());
+    for (const Ligne& l : lignes) {
+        QPointF a = versPixels(l.x1, l.y1), b = versPixels(l.x2, l.y2);
+        if (coupe(a, b)) traits.emplace_back(pixel(a.x()), pixel(a.y()), pixel(b.x()), pixel(b.y()));
+    }
+    if (!traits.empty()) {
+        const QPen pen = plume(crayon(c), DrawWidth);
+        QImage& ou = cible();
+        if (DrawMode == MasquePlume) {
+            // Qt spreads a raster operation over many scanlines (a tall stick) across
+            // threads and waits for them, a hundred times the cost of the line itself. The
+            // lines go in plain copy onto a white picture, the pen's neutral, which is then
+            // masked with the surface once: a pixel two lines cover is masked with the pen
+            // once, as masking twice with the same pen changes nothing more.
+            QImage traces(ou.size(), ou.format());
+            traces.fill(Qt::white);
+            {
+                QPainter p(&traces);
+                preparer(p, Copie);
+                p.setPen(pen);
+                for (const QLine& t : traits) p.drawLine(t);
+            }
+            QPainter p(&ou);
+            preparer(p, MasquePlume);
+            p.drawImage(0, 0, traces);
+        } else {
+            QPainter p(&ou);
+            preparer(p, DrawMode);
+            p.setPen(pen);
+            for (const QLine& t : traits) p.drawLine(t);
+        }
+    }
+    CurrentX = lignes.back().x2;
+    CurrentY = lignes.back().y2;
+    changed();
+}
 
 void Surface::Circle(double x, double y, double rayon, long c, std::optional<double> debut,
                      std::optional<double> fin, double aspect) {

@@ -17,6 +17,7 @@
 #include <QString>
 #include <functional>
 #include <optional>
+#include <vector>
 
 class Surface {
 public:
@@ -97,6 +98,15 @@ public:
     void Line(double x1, double y1, double x2, double y2, long couleur = -1, Trait trait = Segment);
     // Line -(x, y): from the current position.
     void LineVers(double x, double y, long couleur = -1, Trait trait = Segment);
+    // One segment of Lignes, in the surface's units.
+    struct Ligne {
+        double x1, y1, x2, y2;
+    };
+    // Segments of one colour (-1: the fore colour), drawn in the draw mode and pen width
+    // set: the pixels of as many Line calls, at the cost of one drawing, for the thousands
+    // of sticks of a diagram. The current position ends on the last one's second point;
+    // no segment, nothing done.
+    void Lignes(const std::vector<Ligne>& lignes, long couleur = -1);
     // A circle of `rayon` (horizontal units) at (x, y). Aspect below 1 flattens it
     // (vertical radius = rayon x aspect), above 1 narrows it (horizontal = rayon / aspect).
     // With start and end angles (radians, counter-clockwise from 3 o'clock) an arc is

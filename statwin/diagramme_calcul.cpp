@@ -1,6 +1,6 @@
 #include "statwin/diagramme_calcul.h"
 
-#include <QStringList>
+#include <QLocale>
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -12,18 +12,56 @@ namespace Diagramme {
 
 std::optional<std::vector<double>> Valeurs_serie(const QString& serie) { return Analyse_serie(serie).valeurs; }
 
+namespace {
+
+// A piece that is a plain decimal number: an optional minus sign, digits, and a point or a
+// comma with more digits; short enough to lie well within the doubles. Such a piece is a
+// number as a whole and reads as its digits with a decimal point, which is all the general
+// reading below comes to for it, without its copies of the text; its value goes to `v`.
+bool Nombre_simple(QStringView m, double& v) {
+    constexpr qsizetype Longueur = 18;  // below 1E+18 and, but for 0, above 1E-17
+    const qsizetype n = m.size();
+    if (n == 0 || n > Longueur) return false;
+    char16_t lu[Longueur];
+    qsizetype i = 0;
+    if (m[0] == QLatin1Char('-')) lu[i++] = u'-';
+    const qsizetype debut = i;
+    qsizetype separateur = -1;
+    for (; i < n; ++i) {
+        const QChar c = m[i];
+        if (c >= QLatin1Char('0') && c <= QLatin1Char('9')) {
+            lu[i] = c.unicode();
+        } else if ((c == QLatin1Char(',') || c == QLatin1Char('.')) && separateur < 0) {
+            separateur = i;
+            lu[i] = u'.';
+        } else {
+            return false;
+        }
+    }
+    if (separateur == debut || separateur == n - 1 || debut == n) return false;
+    // The conversion Vb::Val ends in, on the same characters.
+    v = QLocale::c().toDouble(QStringView(lu, n));
+    return true;
+}
+
+} // namespace
+
 LectureSerie Analyse_serie(const QString& serie) {
     LectureSerie lu;
-    const QStringList morceaux = serie.split(QLatin1Char(';'));
-    const int k = int(morceaux.size()) - 1;
+    const qsizetype k = serie.count(QLatin1Char(';'));
     if (k < 1) {
         lu.problemes.push_back({1, QStringLiteral("aucun ;")});
         return lu;
     }
     std::vector<double> v(size_t(k) + 1, 0.0);
     int ligne = 1;
-    for (int i = 1; i <= k; ++i) {
-        const QString& m = morceaux[i - 1];
+    qsizetype debutMorceau = 0;
+    for (qsizetype i = 1; i <= k; ++i) {
+        const qsizetype fin = serie.indexOf(QLatin1Char(';'), debutMorceau);
+        const QStringView vue = QStringView(serie).mid(debutMorceau, fin - debutMorceau);
+        debutMorceau = fin + 1;
+        if (Nombre_simple(vue, v[size_t(i)])) continue;
+        const QString m = vue.toString();
         // A piece stands on the line where its text begins, past its own line breaks.
         qsizetype debut = 0;
         while (debut < m.size() && m[debut].isSpace()) ++debut;
@@ -144,7 +182,7 @@ void Moyenne_ecart(const std::vector<double>& valeurs, double& moyenne, double& 
     for (size_t i = 1; i <= n; ++i) plusGrande = std::max(plusGrande, std::fabs(valeurs[i]));
     const int e = plusGrande > 0 ? std::ilogb(plusGrande) : 0;
     const int echelle = e > ExposantSur ? e : 0;
-    const auto v = [&](size_t i) { return std::ldexp(valeurs[i], -echelle); };
+    const auto v = [&](size_t i) { return echelle ? std::ldexp(valeurs[i], -echelle) : valeurs[i]; };
     double somme = 0;
     for (size_t i = 1; i <= n; ++i) somme += v(i);
     const double m = somme / double(n);

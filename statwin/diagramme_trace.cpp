@@ -131,12 +131,18 @@ void PanneauDiagramme::Trace_diagramme(float& y0, short code) {
         s.Line(p, y0, p, y0 - h, code == 1 ? Violet : Magenta);
         for (int i = 1; i <= 11; ++i)
             if (TablePdm[i] > 0) s.Line(TablePdm[i] - o, y0, TablePdm[i] - o, y0 - h, Vert);
-        if (MCheck1(1).isChecked())
+        // The sticks and the treads are thousands: drawn each in one go.
+        if (MCheck1(1).isChecked()) {
+            std::vector<Surface::Ligne> batons;
             for (const Diagramme::Baton& b : Diagramme::Batons(ValeursDiag, 2 * r))
-                s.Line(b.x - o, y0, b.x - o, y0 + b.nombre * h, Bleu);
+                batons.push_back({b.x - o, y0, b.x - o, y0 + b.nombre * h});
+            s.Lignes(batons, Bleu);
+        }
         if (MCheck1(2).isChecked()) {
-            for (int i = 1; i <= n; ++i) s.Line(V(i - 1) - o, y0 + 2.0 * (i - 1), V(i) - o, y0 + 2.0 * (i - 1), Rouge);
-            s.Line(V(n) - o, y0 + 2.0 * n, V(n) + 1 - o, y0 + 2.0 * n, Rouge);
+            std::vector<Surface::Ligne> marches;
+            for (int i = 1; i <= n; ++i) marches.push_back({V(i - 1) - o, y0 + 2.0 * (i - 1), V(i) - o, y0 + 2.0 * (i - 1)});
+            marches.push_back({V(n) - o, y0 + 2.0 * n, V(n) + 1 - o, y0 + 2.0 * n});
+            s.Lignes(marches, Rouge);
         }
         s.DrawMode = Surface::Copie;
         s.DrawWidth = 1;

@@ -386,7 +386,12 @@ void PanneauDiagramme::Refus_longueur() {
 }
 
 bool PanneauDiagramme::Refus_depassement(const QString& serie) {
-    if (!Diagramme::Analyse_serie(serie).depassement) return false;
+    Diagramme::LectureSerie lu = Diagramme::Analyse_serie(serie);
+    serieAcceptee_.reset();
+    if (!lu.depassement) {
+        if (lu.valeurs) serieAcceptee_ = SerieLue{serie, std::move(*lu.valeurs)};
+        return false;
+    }
     Prompts::msgBox(Lib_Stat[1] + Lib_Stat[2], Prompts::OkOnly);
     return true;
 }
@@ -396,16 +401,23 @@ void PanneauDiagramme::Mommand3_Click(short index) {
 }
 
 void PanneauDiagramme::Mcharge_data(const QString& M1data) {
-    Diagramme::LectureSerie lu = Diagramme::Analyse_serie(M1data);
-    // The typed series and the extract's are refused before; a grid column may still
-    // bring a number beyond the doubles: an overflow, which the callers trap.
-    if (lu.depassement) throw Vb::Erreur(Vb::ErrDepassement, "Overflow");
-    if (!lu.valeurs) {
+    // The text the refusal check has just read is not read again.
+    std::optional<std::vector<double>> valeurs;
+    if (serieAcceptee_ && serieAcceptee_->texte == M1data) valeurs = std::move(serieAcceptee_->valeurs);
+    serieAcceptee_.reset();
+    if (!valeurs) {
+        Diagramme::LectureSerie lu = Diagramme::Analyse_serie(M1data);
+        // The typed series and the extract's are refused before; a grid column may still
+        // bring a number beyond the doubles: an overflow, which the callers trap.
+        if (lu.depassement) throw Vb::Erreur(Vb::ErrDepassement, "Overflow");
+        valeurs = std::move(lu.valeurs);
+    }
+    if (!valeurs) {
         // No value: none of the series before may be shown under this one.
         Vide_diagramme();
         return;
     }
-    ValeursDiag = std::move(*lu.valeurs);
+    ValeursDiag = std::move(*valeurs);
     const int k = int(ValeursDiag.size()) - 1;
     Mstat::Tri_Rapide(ValeursDiag, 1, k);
     PdmCourant = MCalcul_Dominante(0, ValeursDiag);

@@ -11,6 +11,7 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QString>
+#include <optional>
 #include <vector>
 
 #include "platform/surface_vue.h"
@@ -148,6 +149,13 @@ private:
     // A series holding a number beyond the doubles has no value to draw: refused whole,
     // as the table pastes refuse it ("données incorrectes"); true when it is.
     bool Refus_depassement(const QString& serie);
+    // The values of the text Refus_depassement has just accepted, which the load that
+    // follows takes rather than reading the text a second time.
+    struct SerieLue {
+        QString texte;
+        std::vector<double> valeurs;
+    };
+    std::optional<SerieLue> serieAcceptee_;
 
     QString texteMText1_;
     bool decilesDiag_ = false;          // D1 and D9 were computed (11 values or more)

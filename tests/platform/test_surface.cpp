@@ -96,6 +96,36 @@ TEST(Surface, LargeurDeTrait) {
     EXPECT_EQ(px(s, 100, 47), Blanc);
 }
 
+TEST(Surface, LignesEnLotCommeLigneParLigne) {
+    // Tall sticks (their masking is what Qt shares out between threads), crossings, short
+    // and slanted segments, a point, segments partly or wholly off the picture.
+    std::vector<Surface::Ligne> lignes = {{3, 0, 3, 119}, {-9, 60, 40, 60}, {0, 1e308, 2, 5}, {7, 7, 7, 7}, {30, 5, 31, 6}};
+    for (int i = 0; i < 120; ++i) {
+        const double x = (i * 37 % 300) / 10.0 - 2, y = i * 53 % 120, h = i % 3 == 0 ? 95 : i % 40;
+        lignes.push_back(i % 4 == 3 ? Surface::Ligne{x, y, x + h / 7, y - h / 3} : Surface::Ligne{x, y, x, y + h});
+    }
+    for (int mode : {Surface::Copie, Surface::MasquePlume, Surface::Xor, Surface::Inverse, Surface::FusionPlumeNonEcran}) {
+        for (int largeur : {1, 2, 3}) {
+            for (bool persistant : {true, false}) {
+                SCOPED_TRACE(testing::Message() << mode << " " << largeur << " " << persistant);
+                // Coloured bands under a scale with y upwards, so that each mode shows.
+                Surface s(240, 330);
+                s.Scale(-5, 120, 25, 0);
+                for (int k = 0; k < 6; ++k) s.Line(-5 + 5 * k, 0, 5 * k, 120, Surface::QBColor(k + 9), Surface::BoitePleine);
+                s.AutoRedraw = persistant;
+                s.DrawMode = mode;
+                s.DrawWidth = largeur;
+                Surface lot = s;
+                for (const Surface::Ligne& l : lignes) s.Line(l.x1, l.y1, l.x2, l.y2, 0x804020);
+                lot.Lignes(lignes, 0x804020);
+                EXPECT_EQ(lot.ImageAffichee(), s.ImageAffichee());
+                EXPECT_EQ(lot.CurrentX, s.CurrentX);
+                EXPECT_EQ(lot.CurrentY, s.CurrentY);
+            }
+        }
+    }
+}
+
 TEST(Surface, CerclesEllipsesEtArcs) {
     Surface s = pixels();
     s.Circle(100, 50, 40);
