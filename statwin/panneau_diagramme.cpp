@@ -216,7 +216,12 @@ void PanneauDiagramme::MText4_Change() {
 void PanneauDiagramme::Choisit_colonne(int colonne) {
     // The range first: a column typed before a paste brought it is loaded now.
     borne_colonnes(*MVScroll1);
-    if (NbColonnesStat < 1 && colonne != 1) return;
+    if (NbColonnesStat < 1) {
+        // No result column: no series to show; the box keeps the number typed for the
+        // table a paste will bring.
+        Choisit_serie(0, QString(), Lib_Stat[16], colonne);
+        return;
+    }
     // The box never names a column the grid does not hold: beyond the last series it comes
     // back to it, below the first to the first.
     colonne = std::clamp(colonne, 1, MVScroll1->maximum());

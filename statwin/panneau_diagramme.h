@@ -88,7 +88,7 @@ public:
     void Choisit_serie(short source, const QString& serie, const QString& etiquette, int colonne);
     // A grid column chosen by number, brought within the result columns (the column box
     // shows the one loaded), then through Choisit_serie. A grid without a result column
-    // keeps any number but 1 for the table a paste will bring.
+    // shows no series and keeps the number for the table a paste will bring.
     void Choisit_colonne(int colonne);
 
     // --- dot diagram

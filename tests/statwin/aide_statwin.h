@@ -31,6 +31,7 @@ inline void Remplir_grille(const std::vector<std::vector<QString>>& colonnes) {
         for (int r = 0; r < int(colonnes[j].size()); ++r) GrilleRef.setTextMatrix(r + 1, j + 1, colonnes[j][r]);
     }
     NbLignesGrille = short(lignes + 1);
+    NbColonnesStat = short(s);
 }
 
 // The window as the start-up loop shows it: loaded, then activated.
