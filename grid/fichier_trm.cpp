@@ -111,8 +111,7 @@ bool Charge_mesures() {
     if (statut == 1) return false;
 
     Mstat::Recopie_Grille(0);
-    ListImgMC.Clear();
-    ListImgIdx.Clear();
+    Lecture::Vide_groupe();
     // No picture stays on screen under a number that is not its own.
     InitFaite = Rappels::Montre_premiere_image() ? -1 : 0;
     return true;

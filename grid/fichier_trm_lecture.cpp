@@ -67,6 +67,7 @@ void Lit_trame(const QString& chemin, short& statut, const std::function<void()>
     // replaces the rows: an image whose coefficient the file refuses or does not hold is
     // never calibrated (0), and no row reads a coefficient of the file read before.
     bool imagesRemplacees = false;
+    const QStringList listeAvant = ListIMGchar.items();
     const auto Remplace_images = [&imagesRemplacees] {
         if (imagesRemplacees) return;
         imagesRemplacees = true;
@@ -144,13 +145,7 @@ void Lit_trame(const QString& chemin, short& statut, const std::function<void()>
     for (int r = NbLignesGrille; r < GrilleRef.Rows(); ++r)
         for (int c = 1; c < GrilleRef.Cols(); ++c) GrilleRef.setTextMatrix(r, c, QString());
 
-    ListImgAff.Clear();
-    ListImgIdx.Clear();
-    for (int k = 0; k < ListIMGchar.ListCount(); ++k) {
-        ListImgAff.AddItem(ListIMGchar.List(k));
-        ListImgIdx.AddItem(QString::number(k));
-        if (k <= 50) ImageMC[k] = 0;
-    }
+    Lecture::Groupe_apres_lecture(listeAvant);
     if (NumFonction == 20) Rappels::Init_Couleur();
 
     if (premiereFaute) Lecture::Signale_faute(fichier, premiereFaute);

@@ -8,6 +8,7 @@
 #include "app/etat.h"
 #include "base/etat_demarrage.h"
 #include "base/etat_programme.h"
+#include "base/gen.h"
 #include "base/messages.h"
 #include "base/tav.h"
 #include "grid/etat_grille.h"
@@ -154,8 +155,10 @@ TEST_F(FichierTrm, EveryFunctionReadsAsWrittenAndWritesBackUnchanged) {
         Rien_au_dela();
         ASSERT_GE(ListIMGchar.ListCount(), 1);
         EXPECT_TRUE(ListIMGchar.List(0).startsWith(dir_.path()));
-        EXPECT_EQ(ListImgAff.items(), ListIMGchar.items());
-        EXPECT_EQ(ListImgIdx.List(ListImgIdx.ListCount() - 1), QString::number(ListIMGchar.ListCount() - 1));
+        // The display list names the loader's files; the group, empty, keeps its two lists paired.
+        EXPECT_EQ(ListImgAff.ListCount(), ListIMGchar.ListCount());
+        EXPECT_EQ(ListImgAff.List(0), Gen::Nom_fichier(ListIMGchar.List(0)));
+        EXPECT_EQ(ListImgIdx.ListCount(), ListImgMC.ListCount());
 
         const QString copie = chemin(QStringLiteral("copie.trm"));
         ASSERT_TRUE(Gen::Ecrit_trame(copie));
