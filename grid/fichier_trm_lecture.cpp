@@ -111,6 +111,11 @@ void Lit_trame(const QString& chemin, short& statut, const std::function<void()>
             }
             break;
         }
+        case Trm::Cle::Largeur0:
+            // The rows numbered 0 read with the width of the picture they were measured on;
+            // the picture pasted here, if any, is no longer shown once the file is read.
+            PixelsImage0 = long(e.entier);
+            break;
         case Trm::Cle::Images:
             // A blank name keeps its place: the images after it keep their numbers, which
             // their rows and their calibrations go by.

@@ -197,6 +197,7 @@ void Colle_image_presse_papier() {
     }
     // The pasted picture is no image of the loader: its rows name no image.
     NomImageActive = chemin;
+    PixelsImage0 = image.width();
     Chargeur::Active(0);
     Chargeur::Calibrage_hors_liste();
     tav.labNomFic.Caption = chemin;
