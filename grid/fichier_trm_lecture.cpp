@@ -75,6 +75,14 @@ void Lit_trame(const QString& chemin, short& statut, const std::function<void()>
         std::fill(CalibrageImage.begin() + 1, CalibrageImage.end(), 0.0);
     };
 
+    // A row names one of the file's pictures, or a place the list keeps blank for it; those
+    // places stop short of the list's last one, which stays free for a picture opened
+    // afterwards. A number past both is as damaged as one past the list's places.
+    int nommees = 0;
+    for (const Trm::Element& e : lu.elements)
+        if (e.cle == Trm::Cle::Images) nommees = int(e.textes.size());
+    const int imageMax = std::max(nommees, 50 - 1);
+
     for (const Trm::Element& e : lu.elements) {
         Remplace_images();
         switch (e.cle) {
@@ -127,8 +135,10 @@ void Lit_trame(const QString& chemin, short& statut, const std::function<void()>
             break;
         case Trm::Cle::Lignes: {
             const bool recalcule = NumFonction != 0 && Declarations::NombreColonnes(NumFonction) > 0;
-            for (const Trm::LigneLue& l : e.lignes)
+            for (Trm::LigneLue l : e.lignes) {
+                if (l.image && *l.image > imageMax) l.image.reset();
                 if (!Trm::Etape_ligne(l, recalcule, suite)) Faute(l.ligne);
+            }
             lues = int(e.lignes.size());
             break;
         }
