@@ -120,8 +120,9 @@ void Lit_trame(const QString& chemin, short& statut, const std::function<void()>
             break;
         }
         case Trm::Cle::Largeur0:
-            // The rows numbered 0 read with the width of the picture they were measured on;
-            // the picture pasted here, if any, is no longer shown once the file is read.
+            // The rows numbered 0 read with the width of the picture they were measured on:
+            // a load shows the file's pictures, not one pasted here, and a refresh reads
+            // back the width it wrote.
             PixelsImage0 = long(e.entier);
             break;
         case Trm::Cle::Images:
