@@ -103,6 +103,28 @@ public:
         Colle(500);
         Segment_vue();
     }
+    // Rows of the pasted picture, then a picture of the list shown and the list cleared.
+    void Colle_segment_image() {
+        Colle_puis_segment();
+        Image_1000();
+    }
+    void Efface_liste() {
+        Prompts::Script s;
+        s.message(QString(), Prompts::Yes);
+        tav.MnuCharg_Click(3);
+    }
+    // Rows of the pasted picture saved; in a later session, a paste of another width.
+    void Colle_sauve_colle() {
+        Colle_puis_segment();
+        Prompts::Script s;
+        s.save(chemin(QStringLiteral("collee.trm")));
+        tav.MnuFIC_Click(9);
+        TearDown();
+        SetUp();
+        Segment_vue();
+        Colle(800);
+    }
+    void Charge_collee() { Charge(chemin(QStringLiteral("collee.trm"))); }
     // "Raz tout", "Ind. Dim.", then a file naming a missing picture, read with none shown.
     void Hors_liste() {
         tav.Bout_Click(17);
@@ -291,6 +313,9 @@ TEST_F(ItemEnCours, EveryRowReadsAsItsRecordGivesAfterACommand) {
         {"a paste, rows of a missing picture read with none shown", &F::Hors_liste, &F::Colle_500, "340,16", "absente.jpg", 0, ""},
         // A picture of another width is not pasted under rows of the one pasted before.
         {"a paste of another width over rows of the pasted picture", &F::Colle_puis_segment, &F::Colle_800, "9000,00", "", 9000, "9000,00"},
+        // A picture that left the list leaves the screen: nothing is measured on it as picture 0.
+        {"Effacer liste images, a picture of the list shown", &F::Colle_segment_image, &F::Efface_liste, "9000,00", "", 9000, ""},
+        {"rows of a pasted picture loaded in a session of another paste", &F::Colle_sauve_colle, &F::Charge_collee, "9000,00", "", 0, ""},
     };
     for (const Entree& e : entrees) {
         SCOPED_TRACE(e.nom);
@@ -312,17 +337,23 @@ TEST_F(ItemEnCours, EveryRowReadsAsItsRecordGivesAfterACommand) {
     }
 }
 
-// A row naming an image past the list's 50 places is damaged: it pads nothing, and a
-// picture opens afterwards.
+// A row naming an image past the list's 50 places, or its last place, which stays free
+// beside the file's pictures, is damaged: it pads nothing, and a picture opens afterwards.
 TEST_F(ItemEnCours, AnImageNumberPastTheListIsADamagedField) {
     const QString p = chemin(QStringLiteral("abime.trm"));
-    ASSERT_TRUE(ByteFile::write(p, QByteArray("NBLIGNES= 2\r\nFONCTION= 1\r\nFIN\r\nTRAME= \r\n0;1;0;0;1000;0;\r\n0;60;0;0;1000;0;\r\n")));
-    Fonction(1);
-    Segment(600);
-    Charge(p, {QStringLiteral("abime.trm")});
-    EXPECT_LE(ListIMGchar.ListCount(), 1);
-    Image(800, 600);
-    EXPECT_EQ(IndexImageActive, ListIMGchar.ListCount());
+    for (const int image : {60, 50}) {
+        SCOPED_TRACE(image);
+        TearDown();
+        SetUp();
+        const QString trame = QStringLiteral("NBLIGNES= 2\r\nFONCTION= 1\r\nFIN\r\nTRAME= \r\n0;1;0;0;1000;0;\r\n0;%1;0;0;1000;0;\r\n");
+        ASSERT_TRUE(ByteFile::write(p, trame.arg(image).toUtf8()));
+        Fonction(1);
+        Segment(600);
+        Charge(p, {QStringLiteral("abime.trm")});
+        EXPECT_LE(ListIMGchar.ListCount(), 1);
+        Image(800, 600);
+        EXPECT_EQ(IndexImageActive, ListIMGchar.ListCount());
+    }
 }
 
 } // namespace
