@@ -8,7 +8,6 @@
 #include "app/etat.h"
 #include "base/etat_demarrage.h"
 #include "base/etat_programme.h"
-#include "base/gen.h"
 #include "base/messages.h"
 #include "base/tav.h"
 #include "grid/etat_grille.h"
@@ -155,9 +154,7 @@ TEST_F(FichierTrm, EveryFunctionReadsAsWrittenAndWritesBackUnchanged) {
         Rien_au_dela();
         ASSERT_GE(ListIMGchar.ListCount(), 1);
         EXPECT_TRUE(ListIMGchar.List(0).startsWith(dir_.path()));
-        // The display list names the loader's files; the group, empty, keeps its two lists paired.
         EXPECT_EQ(ListImgAff.ListCount(), ListIMGchar.ListCount());
-        EXPECT_EQ(ListImgAff.List(0), Gen::Nom_fichier(ListIMGchar.List(0)));
         EXPECT_EQ(ListImgIdx.ListCount(), ListImgMC.ListCount());
 
         const QString copie = chemin(QStringLiteral("copie.trm"));

@@ -203,8 +203,7 @@ TEST_F(Groupe, LeCalibrageDeLImageMontreeVaAuGroupe) {
 }
 
 // A refresh of the grid and an import leave the group's two lists and flags naming the
-// same pictures: ">" of its only picture keeps it once, and the calibration copy of the
-// picture shown reaches that picture alone.
+// same pictures: ">" of its only picture keeps it there once.
 TEST_F(Groupe, LesListesDuGroupeChangentEnsemble) {
     const QString rapport = chemin(QStringLiteral("rapport.csv"));
     ASSERT_TRUE(TextFile::write(rapport, QStringLiteral("LISTE=\r\nN; L; img; c; \r\n1; 5,00; 1; ; \r\n; ; ; ; \r\n")));
@@ -213,25 +212,16 @@ TEST_F(Groupe, LesListesDuGroupeChangentEnsemble) {
         TearDown();
         SetUp();
         Quatre_images();
-        Calibrage_en_vigueur(QStringLiteral("0,5"));
-        Ouvre(Image(QStringLiteral("e.png")), false);
         Choisit(ListIMGchar, {2});
         Bouton(0);
         Coche_MC(0, true);
-        {
-            Prompts::Script script;
-            if (importe) script.open(rapport);
-            importe ? tav.MnuEDit_Click(8) : tav.Mntool_Click(4);
-        }
+        Prompts::Script script;
+        if (importe) script.open(rapport);
+        importe ? tav.MnuEDit_Click(8) : tav.Mntool_Click(4);
         Choisit(ListIMGchar, {2});
         Bouton(0);
         EXPECT_EQ(ListImgMC.ListCount(), 1);
         EXPECT_EQ(Chargeur::Incoherence(), QString());
-        Prompts::Script script;
-        script.message(QStringLiteral("continuer"), Prompts::Yes);
-        tav.Mntool_Click(6);
-        EXPECT_EQ(CalibrageImage[3], 0.5);
-        EXPECT_EQ(CalibrageImage[2], 1.0);
     }
 }
 

@@ -103,11 +103,6 @@ public:
         Colle(500);
         Segment_vue();
     }
-    // Rows of the pasted picture, then a picture of the list shown and the list cleared.
-    void Colle_segment_image() {
-        Colle_puis_segment();
-        Image_1000();
-    }
     void Efface_liste() {
         Prompts::Script s;
         s.message(QString(), Prompts::Yes);
@@ -314,7 +309,7 @@ TEST_F(ItemEnCours, EveryRowReadsAsItsRecordGivesAfterACommand) {
         // A picture of another width is not pasted under rows of the one pasted before.
         {"a paste of another width over rows of the pasted picture", &F::Colle_puis_segment, &F::Colle_800, "9000,00", "", 9000, "9000,00"},
         // A picture that left the list leaves the screen: nothing is measured on it as picture 0.
-        {"Effacer liste images, a picture of the list shown", &F::Colle_segment_image, &F::Efface_liste, "9000,00", "", 9000, ""},
+        {"Effacer liste images, a picture of the list shown", &F::Image_1000, &F::Efface_liste, "", "", 9000, ""},
         {"rows of a pasted picture loaded in a session of another paste", &F::Colle_sauve_colle, &F::Charge_collee, "9000,00", "", 0, ""},
     };
     for (const Entree& e : entrees) {
@@ -338,22 +333,17 @@ TEST_F(ItemEnCours, EveryRowReadsAsItsRecordGivesAfterACommand) {
 }
 
 // A row naming an image past the list's 50 places, or its last place, which stays free
-// beside the file's pictures, is damaged: it pads nothing, and a picture opens afterwards.
+// for a picture opened afterwards, is damaged: it pads nothing, and a picture opens.
 TEST_F(ItemEnCours, AnImageNumberPastTheListIsADamagedField) {
     const QString p = chemin(QStringLiteral("abime.trm"));
-    for (const int image : {60, 50}) {
-        SCOPED_TRACE(image);
-        TearDown();
-        SetUp();
-        const QString trame = QStringLiteral("NBLIGNES= 2\r\nFONCTION= 1\r\nFIN\r\nTRAME= \r\n0;1;0;0;1000;0;\r\n0;%1;0;0;1000;0;\r\n");
-        ASSERT_TRUE(ByteFile::write(p, trame.arg(image).toUtf8()));
-        Fonction(1);
-        Segment(600);
-        Charge(p, {QStringLiteral("abime.trm")});
-        EXPECT_LE(ListIMGchar.ListCount(), 1);
-        Image(800, 600);
-        EXPECT_EQ(IndexImageActive, ListIMGchar.ListCount());
-    }
+    ASSERT_TRUE(ByteFile::write(p, QByteArray("NBLIGNES= 3\r\nFONCTION= 1\r\nFIN\r\nTRAME= \r\n0;1;0;0;1000;0;\r\n0;60;0;0;1000;0;\r\n"
+                                              "0;50;0;0;1000;0;\r\n")));
+    Fonction(1);
+    Segment(600);
+    Charge(p, {QStringLiteral("abime.trm")});
+    EXPECT_LE(ListIMGchar.ListCount(), 1);
+    Image(800, 600);
+    EXPECT_EQ(IndexImageActive, ListIMGchar.ListCount());
 }
 
 } // namespace

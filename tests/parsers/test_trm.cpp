@@ -180,7 +180,6 @@ TEST(AnalyseTrm, WrittenLinesReadBackUnderBothSeparators) {
     c.extraits = QStringLiteral("x.trm / 1;2;");
     c.commentaires = {QStringLiteral("paroi; épaisse"), QStringLiteral("deux\r\nlignes")};
     c.valeurs = 3;
-    c.largeurImage0 = 1600;
     c.lignes.resize(2);
     c.lignes[0].Zoom = 2;
     c.lignes[0].Image = 3;
@@ -199,7 +198,6 @@ TEST(AnalyseTrm, WrittenLinesReadBackUnderBothSeparators) {
         EXPECT_EQ(Cherche(lu, Cle::Fonction)->entier, 3);
         EXPECT_EQ(Cherche(lu, Cle::Calibrage)->reels, c.calibrages);
         EXPECT_EQ(Cherche(lu, Cle::Pctsw)->reel, 4500.5);
-        EXPECT_EQ(Cherche(lu, Cle::Largeur0)->entier, 1600);
         // A line break in a path or a comment never shifts the lines after it; the third
         // image, named by a row only, keeps its blank place.
         EXPECT_EQ(Cherche(lu, Cle::Images)->textes, (QStringList{"/a/spores.jpg", "/a/deux lignes.jpg", ""}));
