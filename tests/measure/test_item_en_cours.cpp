@@ -103,7 +103,6 @@ public:
         Colle(500);
         Segment_vue();
     }
-    // Rows of the pasted picture, then a picture of the list shown.
     void Colle_segment_image() {
         Colle_puis_segment();
         Image_1000();
@@ -317,7 +316,6 @@ TEST_F(ItemEnCours, EveryRowReadsAsItsRecordGivesAfterACommand) {
         {"a paste, rows of a missing picture read with none shown", &F::Hors_liste, &F::Colle_500, "340,16", "absente.jpg", 0, ""},
         // A picture of another width is not pasted under rows of the one pasted before.
         {"a paste of another width over rows of the pasted picture", &F::Colle_puis_segment, &F::Colle_800, "9000,00", "", 9000, "9000,00"},
-        // A picture that left the list leaves the screen: nothing is measured on it as picture 0.
         {"Effacer liste images, a picture of the list shown", &F::Colle_segment_image, &F::Efface_liste, "9000,00", "", 9000, ""},
         {"a paste where none is shown takes clicks", &F::Colle_image_efface, &F::Colle_500, "9000,00", "", 9000, "9000,00"},
         {"rows of a pasted picture loaded in a session of another paste", &F::Colle_sauve_colle, &F::Charge_collee, "9000,00", "", 0, ""},
