@@ -52,6 +52,7 @@ using TableTrames = TableauFixe<LigneTrame, TableMesuresMax + 1>;
     X(short, EtapePointage, 0)           /* its value column */                                   \
     X(double, LargeurInconnue, 0)        /* extent (HIMETRIC) given to rows' pictures that cannot be read; 0 none yet */ \
     X(long, PixelsInconnus, 0)           /* and their width in pixels */                          \
+    X(long, PixelsImage0, 0)             /* width in pixels of picture 0: pasted, or named by a file's rows; 0 unknown */ \
     X(ValeursSept, ValeursLigne)         /* work values of the current row */                     \
     X(TableTrames, TableMesures)         /* the record of each grid row */                        \
     X(QString, ExtraitListe)             /* extract rows in ascending order, each followed by ";" */ \

@@ -48,6 +48,9 @@ QStringList Lignes_trame(const std::vector<int>& lignes, const QString& extraits
         c.lignes.push_back(Trame(r));
         c.commentaires << (colonnes > 0 ? GrilleRef.TextMatrix(r, colonnes - 1) : QString());
         images = std::max<int>(images, c.lignes.back().Image);
+        // The rows of picture 0 keep the width they read with: the pasted picture goes
+        // with the session, and another paste may take its place before the file is read.
+        if (c.lignes.back().Image == 0) c.largeurImage0 = PixelsImage0;
     }
     images = std::min(images, 50);
     for (int i = 1; i <= images; ++i) c.calibrages.push_back(CalibrageImage[i]);
@@ -109,8 +112,7 @@ bool Charge_mesures() {
     if (statut == 1) return false;
 
     Mstat::Recopie_Grille(0);
-    ListImgMC.Clear();
-    ListImgIdx.Clear();
+    Lecture::Vide_groupe();
     // No picture stays on screen under a number that is not its own.
     InitFaite = Rappels::Montre_premiere_image() ? -1 : 0;
     return true;

@@ -163,6 +163,10 @@ Lecture Analyse_trame(const QStringList& lignes, const Contexte& contexte) {
             e.cle = Cle::Pctsw;
             e.reel = x;
             e.entier = nbImages;
+        } else if (cle == QLatin1String("LARGEUR0")) {
+            if (!Entier_lu(valeur, 1, 2147483647, n)) { f.faute(numero, "LARGEUR0 illisible"); continue; }
+            e.cle = Cle::Largeur0;
+            e.entier = n;
         } else if (cle == QLatin1String("IMAGES")) {
             e.cle = Cle::Images;
             for (int i = 1; i <= nbImages; ++i) {

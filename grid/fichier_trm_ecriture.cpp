@@ -38,6 +38,7 @@ QStringList Lignes_fichier(const Contenu& c) {
     for (const double x : c.calibrages) l << double_imprime(x);
     l << QStringLiteral("RESH = ") + simple_imprime(c.largeurEcran);
     l << QStringLiteral("PCTSW = ") + simple_imprime(c.largeurImage);
+    if (c.largeurImage0 > 0) l << QStringLiteral("LARGEUR0= ") + entier(c.largeurImage0);
     l << QStringLiteral("IMAGES= ");
     for (int i = 0; i < images; ++i) l << (i < c.images.size() ? TextFile::uneLigne(c.images[i]) : QString());
     if (!c.extraits.isEmpty()) l << QStringLiteral("EXTRAITS= ") + TextFile::uneLigne(c.extraits);

@@ -16,6 +16,7 @@ struct Contenu {
     std::vector<double> calibrages; // images 1, 2, ...: one calibration line each
     float largeurEcran = 0;         // "RESH": the screen's width in pixels
     float largeurImage = 0;         // "PCTSW": the view's picture width (its scale width)
+    long largeurImage0 = 0;         // "LARGEUR0": the width in pixels of picture 0, when rows name it
     QStringList images;             // image paths; the images without one are written blank
     QString extraits;               // the extract line "EXTRAITS= " when not empty
     QStringList commentaires;       // one per row; line breaks become blanks

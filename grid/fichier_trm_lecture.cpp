@@ -67,12 +67,21 @@ void Lit_trame(const QString& chemin, short& statut, const std::function<void()>
     // replaces the rows: an image whose coefficient the file refuses or does not hold is
     // never calibrated (0), and no row reads a coefficient of the file read before.
     bool imagesRemplacees = false;
+    const QStringList listeAvant = ListIMGchar.items();
     const auto Remplace_images = [&imagesRemplacees] {
         if (imagesRemplacees) return;
         imagesRemplacees = true;
         ListIMGchar.Clear();
         std::fill(CalibrageImage.begin() + 1, CalibrageImage.end(), 0.0);
     };
+
+    // A row names one of the file's pictures, or a place the list keeps blank for it; those
+    // places stop short of the list's last one, which stays free for a picture opened
+    // afterwards. A number past both is as damaged as one past the list's places.
+    int nommees = 0;
+    for (const Trm::Element& e : lu.elements)
+        if (e.cle == Trm::Cle::Images) nommees = int(e.textes.size());
+    const int imageMax = std::max(nommees, 50 - 1);
 
     for (const Trm::Element& e : lu.elements) {
         Remplace_images();
@@ -110,6 +119,12 @@ void Lit_trame(const QString& chemin, short& statut, const std::function<void()>
             }
             break;
         }
+        case Trm::Cle::Largeur0:
+            // The rows numbered 0 read with the width of the picture they were measured on:
+            // a load shows the file's pictures, not one pasted here, and a refresh reads
+            // back the width it wrote.
+            PixelsImage0 = long(e.entier);
+            break;
         case Trm::Cle::Images:
             // A blank name keeps its place: the images after it keep their numbers, which
             // their rows and their calibrations go by.
@@ -121,8 +136,10 @@ void Lit_trame(const QString& chemin, short& statut, const std::function<void()>
             break;
         case Trm::Cle::Lignes: {
             const bool recalcule = NumFonction != 0 && Declarations::NombreColonnes(NumFonction) > 0;
-            for (const Trm::LigneLue& l : e.lignes)
+            for (Trm::LigneLue l : e.lignes) {
+                if (l.image && *l.image > imageMax) l.image.reset();
                 if (!Trm::Etape_ligne(l, recalcule, suite)) Faute(l.ligne);
+            }
             lues = int(e.lignes.size());
             break;
         }
@@ -144,13 +161,7 @@ void Lit_trame(const QString& chemin, short& statut, const std::function<void()>
     for (int r = NbLignesGrille; r < GrilleRef.Rows(); ++r)
         for (int c = 1; c < GrilleRef.Cols(); ++c) GrilleRef.setTextMatrix(r, c, QString());
 
-    ListImgAff.Clear();
-    ListImgIdx.Clear();
-    for (int k = 0; k < ListIMGchar.ListCount(); ++k) {
-        ListImgAff.AddItem(ListIMGchar.List(k));
-        ListImgIdx.AddItem(QString::number(k));
-        if (k <= 50) ImageMC[k] = 0;
-    }
+    Lecture::Groupe_apres_lecture(listeAvant);
     if (NumFonction == 20) Rappels::Init_Couleur();
 
     if (premiereFaute) Lecture::Signale_faute(fichier, premiereFaute);

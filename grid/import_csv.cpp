@@ -125,8 +125,8 @@ bool Charge_csv() {
         InitFaite = 0;
         short statut = 0;
         Lit_csv(chemin, statut);
-        ListImgMC.Clear();
-        ListImgIdx.Clear();
+        // The group empties whole: a flag left set would keep its picture out of it.
+        Lecture::Vide_groupe();
         if (ListIMGchar.ListCount() > 0) ListIMGchar.setListIndex(0);
     } catch (const std::exception&) {
         // A failing step ends the import; the notice below still tells the user.

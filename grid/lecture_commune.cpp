@@ -43,4 +43,44 @@ void Vide_trames() {
     for (LigneTrame& t : TableMesures) t = LigneTrame();
 }
 
+namespace {
+
+// The display list names the group's pictures in group mode, else the loader's.
+void Liste_affichee() {
+    ListImgAff.Clear();
+    const Liste& source = Tav::instance()->chkMC(0).Value ? ListImgMC : ListIMGchar;
+    for (const QString& chemin : source.items()) ListImgAff.AddItem(Gen::Nom_fichier(chemin));
+}
+
+void Sans_groupe() {
+    ListImgMC.Clear();
+    ListImgIdx.Clear();
+    ImageMC.fill(0);
+}
+
+} // namespace
+
+void Vide_groupe() {
+    Sans_groupe();
+    Liste_affichee();
+}
+
+void Groupe_apres_lecture(const QStringList& avant) {
+    QList<int> restent;
+    for (int k = 0; k < ListImgMC.ListCount() && k < ListImgIdx.ListCount(); ++k) {
+        bool ok = false;
+        const int i = ListImgIdx.List(k).trimmed().toInt(&ok);
+        if (ok && i >= 0 && i < avant.size() && i < ListIMGchar.ListCount() && ListImgMC.List(k) == avant[i] &&
+            ListIMGchar.List(i) == avant[i] && !restent.contains(i))
+            restent << i;
+    }
+    Sans_groupe();
+    for (const int i : restent) {
+        ListImgMC.AddItem(ListIMGchar.List(i));
+        ListImgIdx.AddItem(QString::number(i));
+        ImageMC[i] = -1;
+    }
+    Liste_affichee();
+}
+
 } // namespace Lecture

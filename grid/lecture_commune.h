@@ -2,6 +2,7 @@
 // What applying a measurement file and a CSV import share: choosing the file, the state
 // both put in order before they fill the grid, and telling where a file was not sound.
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 namespace Lecture {
@@ -22,5 +23,12 @@ void Signale_faute(const QString& fichier, int ligne);
 
 // Empties every measurement record: the rows they belonged to are being replaced.
 void Vide_trames();
+
+// The multilayer group emptied: its two lists and every picture's flag together.
+void Vide_groupe();
+// The image list read again, `avant` the one it replaced: a group entry whose picture
+// kept its place (the same path at the same index) stays, the others leave; the flags and
+// the display list follow.
+void Groupe_apres_lecture(const QStringList& avant);
 
 } // namespace Lecture

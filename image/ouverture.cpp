@@ -196,6 +196,9 @@ void Colle_image_presse_papier() {
     }
     // The pasted picture is no image of the loader: its rows name no image.
     NomImageActive = chemin;
+    PixelsImage0 = image.width();
+    // A picture is shown again where none was: it takes clicks.
+    InitFaite = -1;
     Chargeur::Active(0);
     Chargeur::Calibrage_hors_liste();
     tav.labNomFic.Caption = chemin;

@@ -147,8 +147,12 @@ void Tav::MnuCharg_Click(short Index) {
                 Prompts::msgBox(Lib_Langue[185], Prompts::OkOnly | Prompts::IconExclamation);
             else if (Prompts::msgBox(Lib_Langue[190] + QLatin1Char(' ') + Lib_Langue[189] + QStringLiteral(" ? "),
                                      Prompts::YesNo | Prompts::IconQuestion) == Prompts::Yes) {
+                const bool de_la_liste = IndexImageActive >= 1;
                 Chargeur::Vide();
-                Chargeur::Calibrage_hors_liste();
+                // The picture on screen left the list: its rows would be recorded under a
+                // number that is not its own, so none is shown, as after "Raz tout".
+                if (de_la_liste) Gen::Montre_aucune_image();
+                else Chargeur::Calibrage_hors_liste();
             }
             Bout_dial_Click(8);
             Bout_dial_Click(8);

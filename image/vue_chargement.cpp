@@ -69,11 +69,15 @@ void Echelle_image(short numero, double& echelle, double& kzoom) {
     echelle = EchelleAffichage;
     kzoom = KZoomCal;
     if (numero >= 1 && numero == IndexImageActive) return;
-    // Number 0 is the picture the list does not hold: the last one pasted.
-    QString chemin;
-    if (numero == 0) chemin = Gen::Chemin_image_collee();
-    else if (numero >= 1 && numero <= ListIMGchar.ListCount()) chemin = ListIMGchar.List(numero - 1);
-    const QSize taille = chemin.isEmpty() ? QSize() : LectureImage::Taille(chemin);
+    // Number 0 is the picture the list does not hold: the last one pasted, or the one a
+    // file's rows name. Its width is the session's: the pasted picture's file outlives it.
+    QSize taille;
+    if (numero == 0 && PixelsImage0 > 0) {
+        taille = QSize(int(PixelsImage0), 1);
+    } else if (numero >= 1 && numero <= ListIMGchar.ListCount()) {
+        const QString chemin = ListIMGchar.List(numero - 1);
+        if (!chemin.isEmpty()) taille = LectureImage::Taille(chemin);
+    }
     const double vue = Tav::instance()->Picture1.ScaleWidth;
     if (taille.isValid() && taille.width() > 0 && vue > 0) {
         echelle = Himetrique(taille.width()) / vue;

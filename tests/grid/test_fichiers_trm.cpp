@@ -154,8 +154,8 @@ TEST_F(FichierTrm, EveryFunctionReadsAsWrittenAndWritesBackUnchanged) {
         Rien_au_dela();
         ASSERT_GE(ListIMGchar.ListCount(), 1);
         EXPECT_TRUE(ListIMGchar.List(0).startsWith(dir_.path()));
-        EXPECT_EQ(ListImgAff.items(), ListIMGchar.items());
-        EXPECT_EQ(ListImgIdx.List(ListImgIdx.ListCount() - 1), QString::number(ListIMGchar.ListCount() - 1));
+        EXPECT_EQ(ListImgAff.ListCount(), ListIMGchar.ListCount());
+        EXPECT_EQ(ListImgIdx.ListCount(), ListImgMC.ListCount());
 
         const QString copie = chemin(QStringLiteral("copie.trm"));
         ASSERT_TRUE(Gen::Ecrit_trame(copie));

@@ -202,4 +202,25 @@ TEST_F(Groupe, LeCalibrageDeLImageMontreeVaAuGroupe) {
     EXPECT_EQ(CalibrageImage[3], 0.5);
 }
 
+// After "maj grille" and "Importer CSV", ">" of the group's only picture keeps it there once.
+TEST_F(Groupe, LesListesDuGroupeChangentEnsemble) {
+    const QString csv = chemin(QStringLiteral("r.csv"));
+    ASSERT_TRUE(TextFile::write(csv, QStringLiteral("LISTE=\r\nN; L; img; c; \r\n1; 5; 1; ; \r\n; ; ; ; \r\n")));
+    for (const bool importe : {false, true}) {
+        SCOPED_TRACE(importe);
+        TearDown();
+        SetUp();
+        Quatre_images();
+        Choisit(ListIMGchar, {2});
+        Bouton(0);
+        Coche_MC(0, true);
+        Prompts::Script script;
+        if (importe) script.open(csv);
+        importe ? tav.MnuEDit_Click(8) : tav.Mntool_Click(4);
+        Bouton(0);
+        EXPECT_EQ(ListImgMC.ListCount(), 1);
+        EXPECT_EQ(Chargeur::Incoherence(), QString());
+    }
+}
+
 } // namespace

@@ -109,6 +109,31 @@ public:
         Colle(500);
         Segment_vue();
     }
+    void Colle_segment_image() {
+        Colle_puis_segment();
+        Image_1000();
+    }
+    void Efface_liste() {
+        Prompts::Script s;
+        s.message(QString(), Prompts::Yes);
+        tav.MnuCharg_Click(3);
+    }
+    void Colle_image_efface() {
+        Colle_segment_image();
+        Efface_liste();
+    }
+    // Rows of the pasted picture saved; in a later session, a paste of another width.
+    void Colle_sauve_colle() {
+        Colle_puis_segment();
+        Prompts::Script s;
+        s.save(chemin(QStringLiteral("collee.trm")));
+        tav.MnuFIC_Click(9);
+        TearDown();
+        SetUp();
+        Segment_vue();
+        Colle(800);
+    }
+    void Charge_collee() { Charge(chemin(QStringLiteral("collee.trm"))); }
     // "Raz tout", "Ind. Dim.", then a file naming a missing picture, read with none shown.
     void Hors_liste() {
         tav.Bout_Click(17);
@@ -314,6 +339,9 @@ TEST_F(ItemEnCours, EveryRowReadsAsItsRecordGivesAfterACommand) {
         {"a paste, rows of a missing picture read with none shown", &F::Hors_liste, &F::Colle_500, "340,16", "absente.jpg", 0, ""},
         // A picture of another width is not pasted under rows of the one pasted before.
         {"a paste of another width over rows of the pasted picture", &F::Colle_puis_segment, &F::Colle_800, "9000,00", "", 9000, "9000,00"},
+        {"Effacer liste images, a picture of the list shown", &F::Colle_segment_image, &F::Efface_liste, "9000,00", "", 9000, ""},
+        {"a paste where none is shown takes clicks", &F::Colle_image_efface, &F::Colle_500, "9000,00", "", 9000, "9000,00"},
+        {"rows of a pasted picture loaded in a session of another paste", &F::Colle_sauve_colle, &F::Charge_collee, "9000,00", "", 0, ""},
     };
     for (const Entree& e : entrees) {
         SCOPED_TRACE(e.nom);
@@ -346,11 +374,12 @@ TEST_F(ItemEnCours, GridButtonKeepsASporeHalfMeasured) {
     EXPECT_EQ(cell(1, 2), "200,00");
 }
 
-// A row naming an image past the list's 50 places is damaged: it pads nothing, and a
-// picture opens afterwards.
+// A row naming an image past the list's 50 places, or its last place, which stays free
+// for a picture opened afterwards, is damaged: it pads nothing, and a picture opens.
 TEST_F(ItemEnCours, AnImageNumberPastTheListIsADamagedField) {
     const QString p = chemin(QStringLiteral("abime.trm"));
-    ASSERT_TRUE(ByteFile::write(p, QByteArray("NBLIGNES= 2\r\nFONCTION= 1\r\nFIN\r\nTRAME= \r\n0;1;0;0;1000;0;\r\n0;60;0;0;1000;0;\r\n")));
+    ASSERT_TRUE(ByteFile::write(p, QByteArray("NBLIGNES= 3\r\nFONCTION= 1\r\nFIN\r\nTRAME= \r\n0;1;0;0;1000;0;\r\n0;60;0;0;1000;0;\r\n"
+                                              "0;50;0;0;1000;0;\r\n")));
     Fonction(1);
     Segment(600);
     Charge(p, {QStringLiteral("abime.trm")});
