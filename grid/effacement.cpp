@@ -6,6 +6,7 @@
 #include "base/messages.h"
 #include "base/tav.h"
 #include "grid/etat_grille.h"
+#include "grid/fichier_trm_lignes.h"
 #include "base/grilles.h"
 #include "platform/prompts.h"
 #include "base/rappels.h"
@@ -45,6 +46,9 @@ bool RAZ_grille(short sans_question) {
     Vider_valeurs(GrilleRef, true);
     Vider_valeurs(MGrille, false);
     RAZ_grille_stat();
+    // No value of a row the grid held, nor of the volumes computed from them, outlives it.
+    Vide_valeurs_etapes();
+    ValeursLigne = ValeursSept();
     ExtraitListe.clear();  // the extract named rows of the table that goes
     EtapeMesure = 1;
     NbLignesGrille = 1;
@@ -55,6 +59,8 @@ bool RAZ_grille(short sans_question) {
     Rappels::Termine_item();
     return true;
 }
+
+void Vide_valeurs_etapes() { ValeursEtapes = ValeursSept(); }
 
 void RAZ_grille_stat() {
     Vider_valeurs(GrilleRefP, false);
@@ -84,6 +90,26 @@ void RAZ_trame() {
     EtapeMesure = 1;
     PointEnCours = 0;
     Rappels::Retrace(0);
+}
+
+void Retire_valeur(int ligne, int etape) {
+    if (ligne < 1 || ligne > TableMesuresMax || ligne >= GrilleRef.Rows() || etape < 1 || etape > 16) return;
+    LigneTrame& t = Trame(ligne);
+    t.Segments[etape] = SegmentTrame();
+    for (int c = etape; c < GrilleRef.Cols() - 2; ++c)
+        if (c == etape || c > NbValeursLigne) GrilleRef.setTextMatrix(ligne, c, QString());
+    if (ligne != NbLignesGrille) {
+        Trm::Remplit_ligne(ligne, 0, true);
+        return;
+    }
+    if (etape <= 6) ValeursEtapes[etape] = 0;
+    bool vide = true;
+    for (int e = 1; e <= NbValeursLigne && e <= 16; ++e) vide = vide && t.Segments[e] == SegmentTrame();
+    if (!vide) return;
+    t = LigneTrame();
+    Vide_valeurs_etapes();
+    EtapeMesure = 1;
+    PointEnCours = 0;
 }
 
 } // namespace Gen

@@ -14,8 +14,10 @@
 #include "base/vb.h"
 #include "base/etat_partage.h"
 #include "grid/deciles.h"
+#include "grid/effacement.h"
 #include "grid/etat_grille.h"
 #include "grid/fichier_trm.h"
+#include "grid/fichier_trm_lignes.h"
 #include "grid/grille_affichage.h"
 #include "base/grilles.h"
 #include "base/rappels.h"
@@ -29,7 +31,6 @@ Tav& tav() { return *Tav::instance(); }
 QString entier(long long n) { return QString::number(n); }
 
 // A cell never shows "inf" or "NaN": a value that is not a number leaves it empty.
-QString texte_format(double v, const QString& motif) { return std::isfinite(v) ? Vb::Format(v, motif) : QString(); }
 QString texte_plein(double v) { return std::isfinite(v) ? Vb::CStr(v) : QString(); }
 QString texte_simple(float v) { return std::isfinite(v) ? Vb::CStr_simple(v) : QString(); }
 
@@ -101,10 +102,6 @@ void Fin_de_ligne(int ligne) {
     GrilleRef.setTextMatrix(ligne, GrilleRef.Cols() - 1, QString());
 }
 
-void Vide_etapes() {
-    for (int i = 1; i <= 6; ++i) ValeursEtapes[i] = 0;
-}
-
 void Message_erreur(const QString& code) { Prompts::msgBox(Lib_Langue[101] + code, Prompts::OkOnly); }
 
 // The steps every recording of a row shares. The full grid refuses the row; otherwise
@@ -152,43 +149,24 @@ namespace Mstat {
 
 void Ajoute_Ligne_Grille_Mesure() {
     if (CalibrageActuel == 0) Prompts::msgBox(Lib_Langue[136], Prompts::OkOnly);
+    // The value is in the record already: the cells show what the record gives, as a
+    // reread of the row would, and nothing else.
     const auto valeurs = [](int ligne) {
-        double v;
-        if (ModeDensite) v = ValeursLigne[1];
-        else if (ModePoly && EtapeMesure == 1) v = LongueurPolygone;
-        else v = Rappels::Pixels_en_microns(LongueurPixels);
-        Ecrit_valeur(ligne, EtapeMesure, texte_format(v, FormatDecimal));
-        if (v == 0) Bip::sonner();
-
-        if (EtapeMesure <= NbValeursLigne && EtapeMesure >= 1 && EtapeMesure <= 6) {
-            ValeursEtapes[EtapeMesure] = Rappels::Pixels_en_microns(LongueurPixels);
-            if (ModePoly && EtapeMesure == 1) ValeursEtapes[1] = v;
-        }
-
+        const int etape = EtapeMesure;
         tav().bout(41).Enabled = false;
         if (FinClicDroit && EtapeMesure == CapacitePoints) EtapeMesure += 1;
-
-        if (EtapeMesure >= NbValeursLigne) {
-            Fin_de_ligne(ligne);
-            const double L = ValeursEtapes[1], l = ValeursEtapes[2], e = ValeursEtapes[3];
-            const int c = EtapeMesure;
-            // The rule a reread applies to the row: without a length no ratio and no volume,
-            // nor without a width above 0,01.
-            if (NumFonction == 2 && L > 0 && l > 0.01) {
-                Ecrit_valeur(ligne, c + 1, texte_format(L / l, FormatDecimal));
-                Ecrit_valeur(ligne, c + 2, texte_format(l * (L * l) * 3.14159 / 6, QStringLiteral("###0.0")));
-            } else if (NumFonction == 3 && L > 0) {
-                if (l > 0) Ecrit_valeur(ligne, c + 1, texte_format(L / l, FormatDecimal));
-                if (e > 0) Ecrit_valeur(ligne, c + 2, texte_format(L / e, FormatDecimal));
-            }
-        }
+        const bool complete = EtapeMesure >= NbValeursLigne;
+        if (complete) Fin_de_ligne(ligne);
+        Trm::Remplit_ligne(ligne, etape, complete);
+        if (etape >= 1 && etape < GrilleRef.Cols() && Gen::Val_decimal(GrilleRef.TextMatrix(ligne, etape)) == 0)
+            Bip::sonner();
     };
     // The row counter never passes the grid's capacity (at most 256, the last record),
     // so the counters are always left ready for the next value.
     const auto compteurs = [] {
         EtapeMesure += 1;
         if (EtapeMesure > NbValeursLigne) {
-            Vide_etapes();
+            Gen::Vide_valeurs_etapes();
             NbLignesGrille += 1;
             EtapeMesure = 1;
             PointEnCours = -1;
@@ -204,6 +182,12 @@ void Ajoute_Ligne_Grille_Mesure() {
     Enregistre_ligne("95", EtapeMesure, true, valeurs, compteurs, !ModeDensite);
 }
 
+LigneTrame& Trame_a_remplir(int entree) {
+    LigneTrame& t = Trame(NbLignesGrille);
+    if (entree == 1 && EtapeMesure == 1) t = LigneTrame();
+    return t;
+}
+
 void Ajoute_Ligne_Grille() {
     const auto valeurs = [](int ligne) {
         if (EtapeMesure >= NbValeursLigne) Fin_de_ligne(ligne);
@@ -211,7 +195,7 @@ void Ajoute_Ligne_Grille() {
     const auto compteurs = [] {
         EtapeMesure += 1;
         if (EtapeMesure > NbValeursLigne) {
-            Vide_etapes();
+            Gen::Vide_valeurs_etapes();
             EtapeMesure = 1;
             PointEnCours = -1;
         }
@@ -301,9 +285,6 @@ void Inscrit_mesure_grille() {
                 tr.Zoom = NiveauZoom;
                 tr.Image = IndexImageActive;
             } else if (NumFonction == 13 || NumFonction == 14) {
-                const double nb = Vb::Val(t.TBox(6).Text);
-                const double s = ValeursLigne[1];
-                Ecrit_valeur(ligne, 2, t.TBox(6).Text);
                 // The count is kept after the surface's corners, so that a file gives it back,
                 // with a mark that it is kept: a count of 0 is a count too.
                 LigneTrame& tr = Trame(ligne);
@@ -313,15 +294,12 @@ void Inscrit_mesure_grille() {
                 // an undo of the count left there, so that a reread finds the surface's scale.
                 tr.Zoom = NiveauZoom;
                 tr.Image = IndexImageActive;
-                // Without a surface there is no density: the cells stay empty.
-                const double d = s > 0 ? nb / s : NAN;
-                Ecrit_valeur(ligne, 3, texte_format(d, FormatDecimal));
-                Ecrit_valeur(ligne, 4, d >= 0 ? texte_format(std::sqrt(d), FormatDecimal) : QString());
+                // The count over the surface whose corners the row's record keeps.
+                Trm::Remplit_ligne(ligne, 0, true);
             } else if (NumFonction == 15) {
+                // Surface, perimeter and angle from the vertices the record keeps.
                 NbLignesGrille += 1;
-                Ecrit_valeur(ligne, 1, texte_plein(ValeursLigne[1]));
-                Ecrit_valeur(ligne, 2, texte_plein(ValeursLigne[3]));
-                Ecrit_valeur(ligne, 3, texte_plein(ValeursLigne[2]));
+                Trm::Remplit_ligne(ligne, 0, true);
             } else {
                 NbLignesGrille += 1;
                 Ecrit_valeur(ligne, 1, texte_plein(ValeursLigne[1]));

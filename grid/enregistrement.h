@@ -6,9 +6,14 @@
 struct LigneTrame;
 
 namespace Mstat {
-// One measured value of a click measure (segments, spores, cystidia, polygons); reads
-// LongueurPixels, or ValeursLigne(1) in density mode.
+// One measured value of a click measure (segments, spores, cystidia, a density's surface),
+// whose points the row's record already holds: its cells are what a reread of the record
+// gives.
 void Ajoute_Ligne_Grille_Mesure();
+// The record that entry `entree` of the row under way is stored in. It starts empty at
+// the row's first value (entry 1 while the row holds none): what a clearing left in it
+// never reaches the new row.
+LigneTrame& Trame_a_remplir(int entree);
 // The row set-up of the count, density and surface measures, followed by
 // BGr::Inscrit_mesure_grille, which writes the values.
 void Ajoute_Ligne_Grille();

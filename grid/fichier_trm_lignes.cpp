@@ -81,7 +81,7 @@ void Ligne_bosses(int i, const LigneTrame& t) {
 // Density: the surface from the corners of the first entry, by the measure's rule in
 // image units (an ellipse of radius the diagonal and aspect |dy / dx|, or the rectangle),
 // in square microns; then the count kept in the second entry, over the surface.
-void Ligne_densite(int i, const LigneTrame& t) {
+void Ligne_densite(int i, const LigneTrame& t, bool surface = true) {
     const SegmentTrame& c = t.Segments[1];
     const double dx = double(c.x2) - double(c.x1), dy = double(c.y2) - double(c.y1);
     double unites = 0;
@@ -91,7 +91,7 @@ void Ligne_densite(int i, const LigneTrame& t) {
     if (!k) return;
     const double s = unites * *k * *k;
     ValeursLigne[1] = s;
-    Ecrit_cellule(i, 1, Formate(s));
+    if (surface) Ecrit_cellule(i, 1, Formate(s));
     const std::int64_t n = t.Segments[2].x1;
     if (n == 0 && t.Segments[2].y1 == 0) return;  // no count kept
     Ecrit_cellule(i, 2, QString::number(n));
@@ -161,8 +161,9 @@ void Ligne_polygone(int i, const LigneTrame& t) {
 
 // Functions 1 to 6: every value is the length between its two points, with the spores'
 // computed columns. The distance depends only on the points' differences, which are
-// measured over their whole range.
-void Ligne_longueurs(int i, const LigneTrame& t, int m, const bool* lus, bool calcules = true) {
+// measured over their whole range. `seule` names the one value written (0: none), the
+// others being only read for the computed columns; -1 writes every value.
+void Ligne_longueurs(int i, const LigneTrame& t, int m, const bool* lus, bool calcules = true, int seule = -1) {
     const std::optional<double> facteur = Microns_par_unite(t.Image);
     for (int k = 1; k <= m && facteur; ++k) {
         if (!lus[k]) continue;  // a value whose points the line lacks has no length
@@ -171,7 +172,7 @@ void Ligne_longueurs(int i, const LigneTrame& t, int m, const bool* lus, bool ca
         if (Vide(s)) continue;
         const double longueur = Ecart({double(s.x1), double(s.y1)}, {double(s.x2), double(s.y2)}) * *facteur;
         if (!std::isfinite(longueur)) continue;
-        Ecrit_cellule(i, k, Formate(longueur));
+        if (seule < 0 || seule == k) Ecrit_cellule(i, k, Formate(longueur));
         if (k <= 6) ValeursLigne[k] = longueur;
     }
     // A row without its length has no ratio and no volume, nor a spore without a width
@@ -233,9 +234,8 @@ void Recalcule_lignes_image(int image) {
 }
 
 void Recalcule_ligne_en_cours(int image) {
-    // The lengths the row under way holds so far follow too, with the values its last one
-    // will compute the ratio and volume from; those columns are not written yet. A chain's
-    // length, the first value under "Poly", is no segment of its record, and stays.
+    // The lengths the row under way holds so far follow too; its ratio and volume are not
+    // written yet.
     const bool longueurs = NumFonction >= 1 && NumFonction <= 6;
     const int n = NbLignesGrille;
     if (!longueurs || EtapeMesure < 2 || n > TableMesuresMax || n >= GrilleRef.Rows() || Trame(n).Image != image) return;
@@ -243,11 +243,37 @@ void Recalcule_ligne_en_cours(int image) {
     const int m = std::clamp<int>(NbValeursLigne, 0, 16);
     bool faits[17] = {};
     std::fill(faits + 1, faits + 1 + std::min<int>(EtapeMesure - 1, m), true);
-    if (ModePoly) faits[1] = false;
     for (int k = 1; k <= 6; ++k) ValeursLigne[k] = 0;
     Ligne_longueurs(n, Trame(n), m, faits, false);
     for (int k = 1; k <= 6 && k < EtapeMesure; ++k)
         if (faits[k] && Trame(n).Segments[k] != SegmentTrame()) ValeursEtapes[k] = ValeursLigne[k];
+    ValeursLigne = travail;
+}
+
+void Remplit_ligne(int ligne, int etape, bool complete) {
+    if (ligne < 1 || ligne > TableMesuresMax || ligne >= GrilleRef.Rows()) return;
+    const bool longueurs = NumFonction >= 1 && NumFonction <= 6;
+    const bool densite = NumFonction == 13 || NumFonction == 14;
+    if (!longueurs && !densite && NumFonction != 15) return;
+    const LigneTrame& t = Trame(ligne);
+    const int m = std::clamp<int>(NbValeursLigne, 0, 16);
+    const bool sous_calcul = ligne == NbLignesGrille;
+    const auto travail = ValeursLigne;
+    for (int k = 1; k <= 6; ++k) ValeursLigne[k] = 0;
+    if (longueurs) {
+        // The record holds the row's values only: it starts empty at the row's first value.
+        bool lus[17] = {};
+        std::fill(lus + 1, lus + 1 + m, true);
+        Ligne_longueurs(ligne, t, m, lus, complete, etape);
+        if (sous_calcul)
+            for (int k = 1; k <= 6; ++k) ValeursEtapes[k] = ValeursLigne[k];
+    } else if (densite) {
+        // The surface is written when it is recorded, the count and what follows from it
+        // when the row is complete; both from the corners and the count the record keeps.
+        if (etape == 1 || complete) Ligne_densite(ligne, t, etape == 1);
+    } else if (complete) {
+        Ligne_triangle(ligne, t);
+    }
     ValeursLigne = travail;
 }
 

@@ -22,6 +22,12 @@ void Recalcule_lignes_image(int image);
 // factor changed, and the lengths its computed columns will be taken from.
 void Recalcule_ligne_en_cours(int image);
 
+// What the recording writes in row `ligne`, by the rule a reread applies to its record:
+// the value of step `etape` just recorded (0: none), and the values computed from the
+// record when the row is `complete`. Functions whose rows a reread does not recompute
+// (counts, polygons, colours) are left to their own recording.
+void Remplit_ligne(int ligne, int etape, bool complete);
+
 // Row `lue.rang` from its line: its record, then (with `recalcule`) its cells. False when
 // a field the function needs was missing or unsound.
 bool Etape_ligne(const LigneLue& lue, bool recalcule, SuiteLignes& suite);

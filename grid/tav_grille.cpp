@@ -169,6 +169,7 @@ void Tav::Efface_ligne(short& ligne) {
         // under way where it was, moved up with its row.
         if (row == n) {
             EtapeMesure = 1;
+            Gen::Vide_valeurs_etapes();
             // A density's counts go with its surface; the count button's counts are
             // kept for the row they will be stored in.
             if (ModeDensite) TBox(6).Text = QStringLiteral("0");

@@ -11,6 +11,7 @@
 #include "base/messages.h"
 #include "base/tav.h"
 #include "base/vb.h"
+#include "grid/effacement.h"
 #include "grid/etat_grille.h"
 #include "grid/fichier_trm.h"
 #include "grid/grille_affichage.h"
@@ -37,7 +38,8 @@ bool Juste_apres(int ligne, int etape) {
 }
 
 // Takes the pending pointing's value out of the grid, and that value only: the undo when
-// nothing was recorded after it, else its row (when it held nothing else) or its cell.
+// it is the last value recorded (of the grid, or of the row under way, whose later values
+// an undo may have taken back), else its row (when it held nothing else) or its value.
 void Retire_pointage() {
     const int ligne = LignePointage, etape = EtapePointage;
     LignePointage = 0;
@@ -46,7 +48,9 @@ void Retire_pointage() {
     if (ligne < 1 || etape < 1 || ligne >= GrilleRef.Rows() || etape >= GrilleRef.Cols()) return;
     Tav& t = tav();
     if (GrilleRef.TextMatrix(ligne, etape).isEmpty()) return;  // the user has already undone it
-    if (ligne == LigneDerniereMesure && etape == EtapeDerniereMesure && Juste_apres(ligne, etape)) {
+    const bool derniere = (ligne == LigneDerniereMesure && etape == EtapeDerniereMesure && Juste_apres(ligne, etape)) ||
+                          (ligne == NbLignesGrille && etape == EtapeMesure - 1);
+    if (derniere) {
         t.EffacE_1();
         return;
     }
@@ -58,11 +62,9 @@ void Retire_pointage() {
         t.Efface_ligne(l);
         return;
     }
-    GrilleRef.setTextMatrix(ligne, etape, QString());
-    if (etape <= 16) Trame(ligne).Segments[etape] = SegmentTrame();
-    // The values computed from it (a spore's ratio and volume) go with it; the image
-    // number and the comment stay.
-    for (int c = NbValeursLigne + 1; c < GrilleRef.Cols() - 2; ++c) GrilleRef.setTextMatrix(ligne, c, QString());
+    // The values computed from it (a spore's ratio and volume) follow; the image number
+    // and the comment stay.
+    Gen::Retire_valeur(ligne, etape);
     Mstat::Recopie_Grille(NbLignesGrille);
     t.Calcul_stat();
 }

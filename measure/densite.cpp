@@ -74,7 +74,6 @@ void Mesure_surface(short& EtapeMesure, int X, int Y, short&, short Appui) {
     const double k = KZoomCal * CalibrageActuel * FacteurZoom / DiviseurEchelle;
     const double s = unites * k * k;
     t.label(9).Caption = Vb::CStr(s);
-    ValeursLigne[1] = s;
     Copie_vue(t.ImageMem);
     Copie_vue(t.Image1);
     Copie_vue(t.Image2);

@@ -73,7 +73,7 @@ void Stocke_segment(int e, int ax, int ay, double bx, double by, bool tronque) {
     SegmentVue& s = Segment_ecran(e);
     // The record has entries 0 to 16 and rows 0 to 256: checked before anything is written.
     if (e > 16) Hors_limites();
-    LigneTrame& t = Trame(NbLignesGrille);
+    LigneTrame& t = Mstat::Trame_a_remplir(e);
     const auto tronque_image = [](double v, int origine) {
         return Vb::CLng(Vb::Int(v * BGr::Facteur_vue_image()) + origine);
     };

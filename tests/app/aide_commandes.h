@@ -41,10 +41,7 @@ protected:
     // The segment function from the functions menu, then one row per length measured.
     void Segments(std::initializer_list<short> longueurs) {
         tav.MnuFonc_Click(1);
-        for (short l : longueurs) {
-            LongueurPixels = l;
-            Mstat::Ajoute_Ligne_Grille_Mesure();
-        }
+        for (short l : longueurs) Valeur_mesuree(l);
     }
     Tav& tav = *Tav::instance();
 };

@@ -177,7 +177,7 @@ TEST_F(FenetreMesure, ClearingTheGridAnsweredNoKeepsTheSelectedRow) {
 
 TEST_F(FenetreMesure, AFirstRowUnderWayIsClearedOnlyAfterTheQuestion) {
     tav.MnuFonc_Click(2);  // spores: a length, then a width
-    Mstat::Ajoute_Ligne_Grille_Mesure();
+    Valeur_mesuree(20);
     Prompts::Script script;
     script.message(QStringLiteral("effacer  la grille  ?"), Prompts::No);
     tav.Bout_Click(16);  // "Raz gril."

@@ -4,8 +4,11 @@
 
 #include "app/etat.h"
 #include "base/grilles.h"
+#include "base/rappels.h"
 #include "base/tav.h"
 #include "base/vb.h"
+#include "base/etat_partage.h"
+#include "grid/enregistrement.h"
 #include "grid/etat_grille.h"
 
 void EtatPropre::SetUp() {
@@ -41,6 +44,19 @@ void Redimensionne_vue_a(double largeur) {
         tav.Form_Resize();
     }
     ASSERT_EQ(tav.Picture1.ScaleWidth, largeur);
+}
+
+void Valeur_mesuree(short pixels) {
+    LongueurPixels = pixels;
+    // A segment of `pixels` picture units, on a picture whose slot makes a unit a pixel
+    // worth the coefficient in force.
+    double echelle = EchelleAffichage, kzoom = KZoomCal;
+    Rappels::Echelle_image(IndexImageActive, echelle, kzoom);
+    CalibrageImage[IndexImageActive] = CalibrageActuel * echelle * DiviseurEchelle / kzoom;
+    LigneTrame& t = Mstat::Trame_a_remplir(EtapeMesure);
+    t.Segments[EtapeMesure] = {0, 0, pixels, 0};
+    t.Image = IndexImageActive;
+    Mstat::Ajoute_Ligne_Grille_Mesure();
 }
 
 QList<QStringList> Grille_remplie() {

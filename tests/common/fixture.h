@@ -28,6 +28,11 @@ QString Vu_en_francais(const QString& affiche);
 // own resize handler.
 void Redimensionne_vue_a(double largeur);
 
+// One measured value of `pixels` measured pixels on the picture shown, recorded as a
+// click measure records it: its segment kept in the row's record, one picture unit a pixel,
+// whose cells are read from it with the coefficient in force, the picture's.
+void Valeur_mesuree(short pixels);
+
 // Every cell of the measurement grid's title row and filled rows.
 QList<QStringList> Grille_remplie();
 

@@ -29,10 +29,7 @@ void GrilleTest::Choisit(short f) {
     PGr::Choix_fonction();
 }
 
-void GrilleTest::Mesure(short pixels) {
-    LongueurPixels = pixels;
-    Mstat::Ajoute_Ligne_Grille_Mesure();
-}
+void GrilleTest::Mesure(short pixels) { Valeur_mesuree(pixels); }
 
 void GrilleTest::Ligne(std::initializer_list<short> longueurs) {
     for (short l : longueurs) Mesure(l);

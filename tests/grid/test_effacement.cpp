@@ -72,10 +72,10 @@ TEST_F(GrilleTest, RemeasuringAnUndoneSporeKeepsQAndV) {
     EXPECT_EQ(cell(1, 1), QStringLiteral("10,00"));
     EXPECT_EQ(cell(1, 2), QString());
     EXPECT_EQ(cell(1, 3), QString());
-    // The length comes back from its cell: Q = 10 / 4, V = 4 * 40 * 3.14159 / 6 = 83.78.
+    // The length comes back from its record: Q = 10 / 4, V = 4 * 40 * 3.14159 / 6 = 83.78.
     Mesure(4);
     EXPECT_EQ(cell(1, 3), QStringLiteral("2,50"));
-    EXPECT_EQ(cell(1, 4), QStringLiteral("83,8"));
+    EXPECT_EQ(cell(1, 4), QStringLiteral("83,78"));
     EXPECT_EQ(NbLignesGrille, 2);
 }
 

@@ -57,11 +57,11 @@ TEST_F(GrilleTest, Spores2DComputeQAndVolume) {
     EXPECT_EQ(EtapeMesure, 2);
     EXPECT_FALSE(Tav::instance()->bout(41).Enabled);
     Mesure(5);
-    // Q = 10 / 5; V = 5 * 50 * 3.14159 / 6 = 130.8996.
+    // Q = 10 / 5; V = 5 * 50 * 3.14159 / 6 = 130.8996, shown as a reread shows it.
     EXPECT_EQ(cell(1, 1), QStringLiteral("10,00"));
     EXPECT_EQ(cell(1, 2), QStringLiteral("5,00"));
     EXPECT_EQ(cell(1, 3), QStringLiteral("2,00"));
-    EXPECT_EQ(cell(1, 4), QStringLiteral("130,9"));
+    EXPECT_EQ(cell(1, 4), QStringLiteral("130,90"));
     EXPECT_EQ(cell(1, 5), QStringLiteral("1"));
     EXPECT_EQ(NbLignesGrille, 2);
     EXPECT_EQ(ValeursEtapes[1], 0);
@@ -149,10 +149,14 @@ TEST_F(GrilleTest, BossesCountAPlusTwoBWithTheirRecord) {
 }
 
 TEST_F(GrilleTest, DensityWritesCountAndDensities) {
-    Choisit(13);
+    Choisit(14);
     Tav& tav = *Tav::instance();
     ModeDensite = -1;
-    ValeursLigne[1] = 200;
+    // A rectangle of 20 x 10 picture units, one unit a micron.
+    EchelleAffichage = 1;
+    CalibrageImage[IndexImageActive] = 1;
+    Mstat::Trame_a_remplir(1).Segments[1] = {0, 0, 20, 10};
+    Trame(1).Image = IndexImageActive;
     Mstat::Ajoute_Ligne_Grille_Mesure();
     EXPECT_EQ(cell(1, 1), QStringLiteral("200,00"));
     EXPECT_EQ(EtapeMesure, 2);
@@ -189,15 +193,19 @@ TEST_F(GrilleTest, DensityWithoutSurfaceLeavesItsCellsEmpty) {
 
 TEST_F(GrilleTest, TriangleAndPolygonRows) {
     Choisit(15);
-    ValeursLigne[1] = 12.5;
-    ValeursLigne[2] = 37.25;
-    ValeursLigne[3] = 16.125;
+    // The vertices (0, 0), (8, 0) and (0, 6) in the record, P1 P2 then P1 P3, one picture
+    // unit a micron: the sides are 8, 6 and 10.
+    EchelleAffichage = 1;
+    CalibrageImage[IndexImageActive] = 1;
+    Mstat::Trame_a_remplir(1).Segments[1] = {0, 0, 8, 0};
+    Trame(1).Segments[2] = {0, 0, 0, 6};
+    Trame(1).Image = IndexImageActive;
     Mstat::Ajoute_Ligne_Grille();
     BGr::Inscrit_mesure_grille();
-    // Surface, perimeter (element 3), angle (element 2), in full precision.
-    EXPECT_EQ(cell(1, 1), QStringLiteral("12,5"));
-    EXPECT_EQ(cell(1, 2), QStringLiteral("16,125"));
-    EXPECT_EQ(cell(1, 3), QStringLiteral("37,25"));
+    // Surface, perimeter, angle at P1.
+    EXPECT_EQ(cell(1, 1), QStringLiteral("24"));
+    EXPECT_EQ(cell(1, 2), QStringLiteral("24"));
+    EXPECT_EQ(cell(1, 3), QStringLiteral("90"));
     EXPECT_EQ(cell(1, 4), QStringLiteral("1"));
     EXPECT_EQ(NbLignesGrille, 2);
 

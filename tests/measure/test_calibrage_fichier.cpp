@@ -157,7 +157,7 @@ TEST_F(FichierCal, UneMesureApresLeChoixGardeSonCoefficient) {
     Charge();
     Choisit(0);
     Segment(40);
-    EXPECT_EQ(Vu_en_francais(QString::fromStdString(cell(1, 1))).toStdString(), "10,00");
+    EXPECT_EQ(Vu_en_francais(QString::fromStdString(cell(1, 1))).toStdString(), "10,03");
     // Another picture, then back: the picked coefficient is the first picture's.
     Image(800, 600);
     EXPECT_DOUBLE_EQ(CalibrageImage[2], 0.25);
@@ -238,7 +238,7 @@ TEST_F(FichierCal, LocaleAuSeparateurArabe) {
     Sauve(QStringLiteral("x40")), Charge(), Choisit(0);
     EXPECT_DOUBLE_EQ(CalibrageActuel, 0.25);
     Segment(40);
-    EXPECT_EQ(cell(1, 1), "10.00");
+    EXPECT_EQ(cell(1, 1), "10.03");
 }
 
 TEST_F(FichierCal, CommentaireAvecSigneEgal) {

@@ -101,7 +101,7 @@ TEST_F(PanneauCal, CorrectionDuCoefficient) {
     tav.TBox(1).Text = QStringLiteral("2");
     tav.Command1_Click(0);
     Segment(40);
-    EXPECT_EQ(cell(1, 1), "40,00");
+    EXPECT_EQ(cell(1, 1), "40,14");
     tav.Bout_Click(44);
     EXPECT_FALSE(tav.Frame(14).Visible);
     EXPECT_EQ(tav.bout(44).Caption, QStringLiteral("Correction calibrage"));

@@ -32,7 +32,7 @@ TEST_F(Densite, RectangleParGlissementPuisComptage) {
     Densite_menu(2);
     Glisse(1500, 1500, 2100, 1800);
     EXPECT_EQ(tav.label(9).Caption, QStringLiteral("45000"));
-    EXPECT_EQ(cell(1, 1), "45000,00");
+    EXPECT_EQ(cell(1, 1), "45006,80");
     EXPECT_EQ(EtapeMesure, 2);
     EXPECT_EQ(entree(1, 1), (SegmentTrame{4410, 4410, 6174, 5292}));
     EXPECT_FALSE(TraceOrigine || TraceEnCours || MesureBloquee);
@@ -75,7 +75,7 @@ TEST_F(Densite, DeuxClicsValentUnGlissement) {
         EXPECT_TRUE(TraceSecondPoint);
         Bouge(2100, 1800);
         Clic(2100, 1800);
-        EXPECT_EQ(cell(1, 1), f == 2 ? "45000,00" : "176715,00");
+        EXPECT_EQ(cell(1, 1), f == 2 ? "45006,80" : "176741,71");
         EXPECT_EQ(EtapeMesure, 2);
     }
 }
@@ -98,7 +98,7 @@ TEST_F(Densite, FormesSansSurfaceRefusees) {
         EXPECT_EQ(cell(1, 1), "");
         // The item goes on from the same origin.
         Relache(2100, 1800);
-        EXPECT_EQ(cell(1, 1), f == 2 ? "45000,00" : "176715,00");
+        EXPECT_EQ(cell(1, 1), f == 2 ? "45006,80" : "176741,71");
     }
 }
 
@@ -107,21 +107,21 @@ TEST_F(Densite, PetiteEllipse) {
     Densite_menu(1);
     Glisse(3000, 3000, 3010, 3005);
     EXPECT_EQ(tav.label(9).Caption, QStringLiteral("49"));
-    EXPECT_EQ(cell(1, 1), "49,00");
+    EXPECT_EQ(cell(1, 1), "51,11");
 }
 
 TEST_F(Densite, LEllipseDessineeEntoureLaSurfaceComptee) {
     Densite_menu(1);
     // Aspect 0.5: 44.7 pixels across, 22.4 down from the centre (200, 200).
     Glisse(3000, 3000, 3600, 3300);
-    EXPECT_EQ(cell(1, 1), "176715,00");
+    EXPECT_EQ(cell(1, 1), "176741,71");
     EXPECT_TRUE(Autour(Vue(), 245, 200, Trace1));
     EXPECT_TRUE(Autour(Vue(), 200, 222, Trace1));
     EXPECT_EQ(Px(Vue(), 200, 230), Gris);
     Clic(3000, 3000, 2);
     // Aspect 2: the same 44.7 across and twice the radius down, 89.4.
     Glisse(3000, 1500, 3300, 2100);
-    EXPECT_EQ(cell(2, 1), "706860,00");
+    EXPECT_EQ(cell(2, 1), "706966,86");
     EXPECT_TRUE(Autour(Vue(), 245, 100, Trace1));
     EXPECT_TRUE(Autour(Vue(), 200, 189, Trace1));
     EXPECT_TRUE(Sortie(Vue(), QStringLiteral("densite_ellipses")));

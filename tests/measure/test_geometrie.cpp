@@ -99,14 +99,14 @@ TEST_F(Geometrie, LesMemesPointsDeLImageEnFenetreNormaleEtAgrandie) {
     Fonction(1);
     Niveau(-2);
     Glisse(2886, 1924, 5773, 1924);
-    EXPECT_EQ(cell(1, 1), "1020,50");
+    EXPECT_EQ(cell(1, 1), "1020,66");
     Fenetre(19380, 12000, 2);
     ASSERT_EQ(tav.Picture1.ScaleWidth, 16200);
     ASSERT_EQ(NiveauZoom, -2);
     Glisse(5195, 3464, 10391, 3464);
     // The divisor is a ratio of the view's outer widths and the mapping uses the inner
     // ones: the two lengths differ by the border's share.
-    EXPECT_EQ(cell(2, 1), "1023,50");
+    EXPECT_EQ(cell(2, 1), "1023,67");
 }
 
 } // namespace

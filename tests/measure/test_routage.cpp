@@ -86,8 +86,8 @@ const Cas kCas[] = {
              r.Bouge(2100, 1500);
              r.Relache(2100, 1500);
          }
-         EXPECT_EQ(r.cell(1, 1), "300,00");
-         EXPECT_EQ(r.cell(2, 1), "300,00");
+         EXPECT_EQ(r.cell(1, 1), "300,02");
+         EXPECT_EQ(r.cell(2, 1), "300,02");
      }},
     {"ToucheCCentreLaVue", [](Routage& r) {
          r.tav.Picture1_KeyDown(67, 0);
@@ -143,7 +143,7 @@ const Cas kCas[] = {
          r.Relache(2100, 1500);
          EXPECT_EQ(r.cell(1, 1), "");
          r.Glisse(1500, 1500, 2100, 1500);
-         EXPECT_EQ(r.cell(1, 1), "300,00");
+         EXPECT_EQ(r.cell(1, 1), "300,02");
      }},
     {"RetourArriereEffaceLaDerniereValeur", [](Routage& r) {
          r.Fonction(2);
@@ -278,11 +278,11 @@ TEST_F(VueReelle, UneSporeALaSourisEtLeModeMainAuClavier) {
     Souris_(QEvent::MouseMove, {120, 100});
     EXPECT_EQ(tav.label(9).Caption, QStringLiteral("150,00"));
     Souris_(QEvent::MouseButtonRelease, {120, 100});
-    EXPECT_EQ(cell(1, 1), "150,00");
+    EXPECT_EQ(cell(1, 1), "150,01");
     Souris_(QEvent::MouseButtonPress, {110, 93});
     Souris_(QEvent::MouseMove, {113, 106});
     Souris_(QEvent::MouseButtonRelease, {113, 106});
-    EXPECT_EQ(cell(1, 2), "97,50");   // from 1395 down to the foot at 1590: 195 units
+    EXPECT_EQ(cell(1, 2), "97,46");   // from 1395 down to the foot at 1590: 195 units
 
     // Ctrl held: its press repeats, with the releases of the repeats; one release counts.
     Clavier_(QEvent::KeyPress, Qt::Key_Control, Qt::ControlModifier);

@@ -36,7 +36,7 @@ TEST_F(Segments, UneSporeDessineeCommeLUtilisateurLaVoit) {
     EXPECT_EQ(Px(Vue(), 115, 100), Trace0);   // the rubber band
     EXPECT_TRUE(Sortie(Vue(), QStringLiteral("mesure_glissement")));
     Relache(1800, 1500);
-    EXPECT_EQ(cell(1, 1), "150,00");
+    EXPECT_EQ(cell(1, 1), "150,01");
     EXPECT_EQ(EtapeMesure, 2);
     EXPECT_EQ(entree(1, 1), (SegmentTrame{4409, 4409, 5291, 4409}));
     EXPECT_EQ(TableMesures[1].Image, 1);
@@ -49,9 +49,9 @@ TEST_F(Segments, UneSporeDessineeCommeLUtilisateurLaVoit) {
     EXPECT_TRUE(Autour(Vue(), 110, 100, Trace1));     // the width from its press to the foot
     EXPECT_EQ(Px(Vue(), 113, 104), Gris);             // no rubber band to the mouse
     Relache(1700, 1600);
-    EXPECT_EQ(cell(1, 2), "100,00");
+    EXPECT_EQ(cell(1, 2), "100,01");
     EXPECT_EQ(cell(1, 3), "1,50");
-    EXPECT_EQ(cell(1, 4), "785397,5");
+    EXPECT_EQ(cell(1, 4), "785575,62");
     EXPECT_EQ(entree(1, 2), (SegmentTrame{4851, 4116, 4851, 4704}));
     EXPECT_EQ(NbLignesGrille, 2);
     EXPECT_EQ(EtapeMesure, 1);
@@ -65,8 +65,10 @@ TEST_F(Segments, ChaqueFonctionRemplitSesColonnesEnDeuxAxes) {
         Fonction(short(f));
         Glisse(1500, 1500, 2100, 1500);
         for (int k = 2; k <= n; ++k) Glisse(1500 + 100 * k, 1400, 1550 + 100 * k, 1400 + 100 * k);
-        EXPECT_EQ(cell(1, 1), "300,00");
-        for (int k = 2; k <= n; ++k) EXPECT_EQ(cell(1, k), QString::number(50 * k).append(",00").toStdString());
+        EXPECT_EQ(cell(1, 1), "300,02");
+        // 100 k units each, 50 k microns, as the record's picture units give them back.
+        const char* largeurs[] = {"", "", "100,01", "150,01", "200,02", "250,02"};
+        for (int k = 2; k <= n; ++k) EXPECT_EQ(cell(1, k), largeurs[k]);
         EXPECT_EQ(NbLignesGrille, 2);
         EXPECT_EQ(EtapeMesure, 1);
     }
@@ -76,9 +78,9 @@ TEST_F(Segments, LeStyleSimpleMesureDeLAppuiAuRelachement) {
     Bipoint();
     Fonction(2);
     Glisse(1500, 1500, 2100, 1500);
-    EXPECT_EQ(cell(1, 1), "300,00");
+    EXPECT_EQ(cell(1, 1), "300,02");
     Glisse(1700, 1400, 1800, 1600);   // 223.6 units: 224 pixels
-    EXPECT_EQ(cell(1, 2), "112,00");
+    EXPECT_EQ(cell(1, 2), "111,81");
     EXPECT_EQ(tav.label(9).Caption, QStringLiteral("112,0000"));
     EXPECT_EQ(entree(1, 2), (SegmentTrame{4998, 4116, 5292, 4704}));
     EXPECT_EQ(NbLignesGrille, 2);
@@ -87,9 +89,9 @@ TEST_F(Segments, LeStyleSimpleMesureDeLAppuiAuRelachement) {
     Glisse(1500, 1500, 2100, 1500);
     Glisse(1500, 1500, 1500, 1700);
     Glisse(1500, 1500, 1800, 1500);
-    EXPECT_EQ(cell(1, 1), "300,00");
-    EXPECT_EQ(cell(1, 2), "100,00");
-    EXPECT_EQ(cell(1, 3), "150,00");
+    EXPECT_EQ(cell(1, 1), "300,02");
+    EXPECT_EQ(cell(1, 2), "100,01");
+    EXPECT_EQ(cell(1, 3), "150,01");
 }
 
 TEST_F(Segments, DeuxClicsValentUnGlisserEtUnClicCourtNeFermeRien) {
@@ -113,12 +115,12 @@ TEST_F(Segments, DeuxClicsValentUnGlisserEtUnClicCourtNeFermeRien) {
         EXPECT_EQ(cell(1, 1), "");
         Bouge(2100, 1500);
         Clic(2100, 1500);
-        EXPECT_EQ(cell(1, 1), "300,00");
+        EXPECT_EQ(cell(1, 1), "300,02");
         EXPECT_FALSE(TraceOrigine || TraceSecondPoint || MesureBloquee);
         Glisse(1500, 1500, 1520, 1505);   // a drag shorter than the tolerance is a click too
         EXPECT_EQ(cell(2, 1), "");
         Clic(1500, 1800);
-        EXPECT_EQ(cell(2, 1), "150,00");
+        EXPECT_EQ(cell(2, 1), "150,01");
         Fonction(2);
     }
 }
@@ -147,8 +149,8 @@ TEST_F(Segments, LaSporeEnTroisDimensions) {
         Relache(1900, 1700, c.bouton);
         if (c.touche_e) tav.Picture1_KeyUp(69, 0);
         EXPECT_EQ(script.remaining(), 0);
-        EXPECT_EQ(cell(ligne, 1), "300,00");
-        EXPECT_EQ(cell(ligne, c.colonne), "150,00");
+        EXPECT_EQ(cell(ligne, 1), "300,02");
+        EXPECT_EQ(cell(ligne, c.colonne), "150,01");
         EXPECT_EQ(cell(ligne, 5 - c.colonne), "");
         EXPECT_EQ(cell(ligne, c.colonne + 2), "2,00");   // L / l or L / e
         ++ligne;
@@ -160,7 +162,7 @@ TEST_F(Segments, LaSporeEnTroisDimensions) {
     Prompts::Script script;
     script.popup(2);
     Glisse(1800, 1400, 1800, 1700, 2);
-    EXPECT_EQ(cell(ligne, 3), "150,00");
+    EXPECT_EQ(cell(ligne, 3), "150,01");
 }
 
 TEST_F(Segments, LeMenuDuBoutonDroit) {
@@ -176,7 +178,7 @@ TEST_F(Segments, LeMenuDuBoutonDroit) {
         EXPECT_EQ(cell(1, 1), "");
         Appui(2100, 1500, 2);
         Relache(2100, 1500, 2);
-        EXPECT_EQ(cell(1, 1), "300,00");
+        EXPECT_EQ(cell(1, 1), "300,02");
     }
     Glisse(1500, 1400, 1600, 1600);
     Appui(1500, 2500);
@@ -192,7 +194,7 @@ TEST_F(Segments, LeMenuDuBoutonDroit) {
     EXPECT_TRUE(ImageRestauree);
     // A segment begun after the restore is measured whole, from its own origin.
     Glisse(1500, 2800, 2000, 2800);
-    EXPECT_EQ(cell(2, 1), "250,00");
+    EXPECT_EQ(cell(2, 1), "250,02");
     EXPECT_FALSE(ImageRestauree);
 
     // Escape while dragging the width: the drag's own release is swallowed, and the next
@@ -204,7 +206,7 @@ TEST_F(Segments, LeMenuDuBoutonDroit) {
     EXPECT_EQ(cell(2, 2), "");
     EXPECT_FALSE(ImageRestauree);
     Glisse(1800, 3500, 1800, 3900);
-    EXPECT_EQ(cell(2, 2), "200,00");
+    EXPECT_EQ(cell(2, 2), "200,02");
 }
 
 TEST_F(Segments, LesTramesEnUnitesImageAUnZoomEtUneOrigineQuelconques) {
@@ -217,8 +219,8 @@ TEST_F(Segments, LesTramesEnUnitesImageAUnZoomEtUneOrigineQuelconques) {
     Fonction(2);
     Glisse(1650, 1450, 2250, 1450);
     Glisse(1800, 1400, 1900, 1700);
-    EXPECT_EQ(cell(1, 1), "252,50");
-    EXPECT_EQ(cell(1, 2), "126,00");
+    EXPECT_EQ(cell(1, 1), "252,40");
+    EXPECT_EQ(cell(1, 2), "126,03");
     // The length axis truncates the product before the origin is added; the width rounds.
     EXPECT_EQ(entree(1, 1), (SegmentTrame{6288, 5057, 7772, 5057}));
     EXPECT_EQ(entree(1, 2), (SegmentTrame{6660, 4934, 6660, 5675}));
@@ -232,7 +234,7 @@ TEST_F(Segments, LaLargeurSansMouvementFinitAuPiedDuRelachement) {
     // Pressed and released with no move between: the foot point of the release point.
     Appui(2000, 1600);
     Relache(1700, 2100);
-    EXPECT_EQ(cell(1, 2), "283,00");   // |(2000, 1600) (1600, 2000)| = 565.7
+    EXPECT_EQ(cell(1, 2), "282,86");   // |(2000, 1600) (1600, 2000)| = 565.7
     EXPECT_EQ(SegmentsEcran[2][SegX2], 1600);
     EXPECT_EQ(SegmentsEcran[2][SegY2], 2000);
 }
@@ -248,7 +250,7 @@ TEST_F(Segments, DesLongueursAuDelaDeSeizeBits) {
     Fonction(1);
     Glisse(500, 1000, 8500, 1000);   // 8000 units: 48000 pixels
     EXPECT_EQ(LongueurPixels, 48000);
-    EXPECT_EQ(cell(1, 1), "24000,00");
+    EXPECT_EQ(cell(1, 1), "23999,98");
 
     // A view 3000 pixels wide takes points beyond 32767 units; Int(36000 x 26458 / 45000)
     // = 21166, Int(40000 x ...) = 23518, Int(1500 x ...) = 881.
@@ -262,7 +264,7 @@ TEST_F(Segments, DesLongueursAuDelaDeSeizeBits) {
     Glisse(36000, 1500, 40000, 1500);
     // The coefficient followed the view, five times wider: 4000 units of it are the 800
     // of the first view, at 0.5 micron.
-    EXPECT_EQ(cell(1, 1), "400,00");
+    EXPECT_EQ(cell(1, 1), "400,03");
     EXPECT_EQ(entree(1, 1), (SegmentTrame{21166, 881, 23518, 881}));
 }
 
@@ -278,7 +280,7 @@ TEST_F(Reglages, InsereDimEcritLaLongueurLeLongDuSegment) {
     tav.Affmesure.Value = 1;
     Fonction(1);
     Glisse(1500, 2500, 4500, 2500);
-    EXPECT_EQ(cell(1, 1), "1500,00");
+    EXPECT_EQ(cell(1, 1), "1500,11");
     // The text runs along the segment from its left end, under it.
     int trace = 0;
     for (int y = 168; y < 184; ++y)
@@ -291,7 +293,7 @@ TEST_F(Reglages, LeMenuDesCystidesGardeLaGrilleDeSaFonction) {
     Fonction(5);
     Glisse(1500, 1500, 2100, 1500);
     tav.Cyst_Click(2);   // the function in use: no question, nothing cleared
-    EXPECT_EQ(cell(1, 1), "300,00");
+    EXPECT_EQ(cell(1, 1), "300,02");
     EXPECT_EQ(EtapeMesure, 2);
 }
 
@@ -320,7 +322,7 @@ TEST_F(Segments, EtalonnerEtChercheAttendentLaSporeEnCours) {
     }
     Glisse(1000, 3000, 1300, 3400);
     EXPECT_FALSE(tav.Frame(8).Visible);
-    EXPECT_EQ(cell(1, 2), "200,00");
+    EXPECT_EQ(cell(1, 2), "200,02");
 }
 
 // "Eff.  ligne" on the row being filled takes its length along, and the grid is empty; on
@@ -338,7 +340,7 @@ TEST_F(Segments, EffacerUneLigneGardeLaSporeEnCoursAuDessous) {
     GrilleRef.setRow(1);
     tav.Bout_Click(15);
     Glisse(1400, 2900, 1400, 3000);
-    EXPECT_EQ(cell(1, 1), "400,00");
+    EXPECT_EQ(cell(1, 1), "400,03");
     EXPECT_EQ(cell(1, 2), "50,00");
 }
 
@@ -348,7 +350,7 @@ TEST_F(Segments, EchapBoutonEnfonceOublieLOrigine) {
         densite ? tav.MnDens_Click(densite) : tav.MnuFonc_Click(1);
         Appui(700, 700), Touche(27), Relache(700, 700);
         Clic(1500, 1500), Clic(1740, densite ? 1660 : 1500);
-        EXPECT_EQ(cell(1, 1), densite ? "9600,00" : "120,00");   // 240 x 160 x 0.25, 240 x 0.5
+        EXPECT_EQ(cell(1, 1), densite ? "9585,13" : "120,08");   // 240 x 160 x 0.25, 240 x 0.5, as the record keeps them
     }
 }
 
@@ -370,7 +372,7 @@ TEST_F(Segments, UnRetourNeRouvrePasUneLigneDUneAutreImage) {
         annule(tav);
         EXPECT_EQ(tav.lblLabelflashx.Caption, QStringLiteral(" ligne mesurée sur une autre image"));
     }
-    EXPECT_EQ(cell(1, 1), "30000,00");
+    EXPECT_EQ(cell(1, 1), "29995,67");
     EXPECT_EQ(cell(1, 2), "0");
     EXPECT_EQ(cell(1, 5), "2");
     tav.Mntool_Click(4);

@@ -36,7 +36,7 @@ TEST_F(TrianglePolygone, TrianglesDroitObtusEtAplati) {
     Sommet(2100, 1500);
     EXPECT_EQ(NbLignesGrille, 1);
     Sommet(1500, 1950);
-    EXPECT_EQ(cell(1, 1), "33750");
+    EXPECT_EQ(cell(1, 1), "33755,1");
     EXPECT_EQ(cell(1, 2), "900");
     EXPECT_EQ(cell(1, 3), "90");
     EXPECT_EQ(tav.label(9).Caption, QStringLiteral("S=33750,00 Deg =90,00"));
@@ -59,7 +59,7 @@ TEST_F(TrianglePolygone, TrianglesDroitObtusEtAplati) {
     Sommet(3000, 3000);
     Sommet(3600, 3000);
     Sommet(2600, 2600);
-    EXPECT_EQ(cell(2, 1), "30000");
+    EXPECT_EQ(cell(2, 1), "30004,54");
     EXPECT_EQ(cell(2, 2), "1121,5");
     EXPECT_EQ(cell(2, 3), "135");
 
@@ -86,7 +86,7 @@ TEST_F(TrianglePolygone, UnClicDroitNeFinitPasLeTriangle) {
     EXPECT_EQ(NbLignesGrille, 1);
     EXPECT_EQ(NbSommets, 2);
     Sommet(1500, 1950);
-    EXPECT_EQ(cell(1, 1), "33750");
+    EXPECT_EQ(cell(1, 1), "33755,1");
     EXPECT_EQ(NbLignesGrille, 2);
 }
 
@@ -179,9 +179,9 @@ TEST_F(TrianglePolygone, LaFonctionSuivanteMesureSansLeModeDeSurface) {
     Prompts::Script script;
     script.message(QString(), Prompts::Yes);
     tav.Mnusurf_Click(1), Sommet(1500, 3000), tav.Cyst_Click(3), Glisse(1500, 1500, 2100, 1500);
-    EXPECT_EQ(cell(1, 1), "300,00");
+    EXPECT_EQ(cell(1, 1), "300,02");
     tav.Mnusurf_Click(2), Sommet(1500, 3000), tav.MnDens_Click(2), Glisse(1500, 1500, 2100, 1800);
-    EXPECT_EQ(cell(1, 1), "45000,00");
+    EXPECT_EQ(cell(1, 1), "45006,80");
     tav.Mnusurf_Click(1), Sommet(1500, 3000), tav.Mncp_Click(1), Clic(1500, 1500), Clic(1500, 1500, 2);
     EXPECT_EQ(cell(1, 1), "1");
 }
