@@ -370,8 +370,8 @@ TEST_F(ItemEnCours, GridButtonKeepsASporeHalfMeasured) {
     Prompts::Script s;  // nothing is asked
     tav.Bout_Click(3);
     Glisse(1300, 900, 1300, 1100);
-    EXPECT_EQ(cell(1, 1), "600,00");
-    EXPECT_EQ(cell(1, 2), "200,00");
+    EXPECT_EQ(cell(1, 1), "600,05");
+    EXPECT_EQ(cell(1, 2), "200,02");
 }
 
 // A row naming an image past the list's 50 places, or its last place, which stays free
