@@ -4,6 +4,7 @@
 #include <QStringList>
 #include <cmath>
 
+#include "base/coefficients.h"
 #include "base/etat_demarrage.h"
 #include "base/etat_programme.h"
 #include "base/gen.h"
@@ -39,7 +40,7 @@ void Applique(const FichierParametres::Reglage& r) {
     switch (r.cle) {
     case Cle::Utilisateur: NomUtilisateur = r.texte; break;
     case Cle::Langue: CodeLangue = r.texte; break;
-    case Cle::Calibrage: CalibrageActuel = r.nombre; break;
+    case Cle::Calibrage: CalibrageActuel = Gen::Coefficient_en_vigueur(r.nombre); break;
     case Cle::FonctionDemarrage:
         FonctionDemarrage = r.entier;
         NumFonction = r.entier;
@@ -105,6 +106,8 @@ QString Texte_booleen(short flag) { return flag == 0 ? QStringLiteral("FAUX") : 
 QString Fichier_parametres() { return Chemin_programme(QStringLiteral("Tavl.dat")); }
 
 void Lit_parametres() {
+    // The start's view, which the coefficient of the settings and the calibration file counts per.
+    Retient_vue_depart();
     const QString chemin = Fichier_parametres();
     if (!QFileInfo::exists(chemin)) {
         Prompts::msgBox(Lib_Langue[114] + QStringLiteral(" Tavl.dat"), Prompts::OkOnly);
@@ -136,7 +139,7 @@ bool Sauve_parametres(short) {
     l << QStringLiteral("REPIMAGE= ") + TextFile::uneLigne(RepImage);
     l << QStringLiteral("REPDATA= ") + TextFile::uneLigne(RepData);
     l << QStringLiteral("REPPROG= ") + TextFile::uneLigne(RepProg);
-    l << QStringLiteral("CALIBRAGE = ") + Vb::CStr_fichier(CalibrageActuel);
+    l << QStringLiteral("CALIBRAGE = ") + Vb::CStr_fichier(Coefficient_stocke(CalibrageActuel));
     l << QStringLiteral("AVERT =") + Texte_booleen(tav.Check(4).Value == 1);
     l << QStringLiteral("FONCTION_DEMARRAGE= ") + Vb::CStr_fichier(FonctionDemarrage);
     l << QStringLiteral("FDECIMAL= ") + TextFile::uneLigne(FormatDecimal);

@@ -27,7 +27,8 @@ using ValeursCouleur = TableauFixe<float, 4>;       // 1 to 3
     X(double, FacteurZoom, 1.0)          /* RapportZoom ^ NiveauZoom */                           \
     X(short, ZoomActif, -1)              /* the view follows zoom and offsets */                  \
     X(double, DiviseurEchelle, 1.0)      /* display divisor of calibrated lengths */              \
-    X(double, RapportVue, 0)             /* window width / screen width, set by the layout */
+    X(double, RapportVue, 0)             /* window width / screen width, set by the layout */     \
+    X(double, LargeurVueDepart, 0)       /* view width / divisor where the settings were read */
 
 ETAT_GROUPE(EtatVue, etat_vue, CHAMPS_ETAT_VUE)
 #define ETAT_INSTANCE_COURANTE etat_vue

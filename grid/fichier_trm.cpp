@@ -4,6 +4,7 @@
 #include <QStringList>
 #include <algorithm>
 
+#include "base/coefficients.h"
 #include "base/etat_demarrage.h"
 #include "base/etat_programme.h"
 #include "base/gen.h"
@@ -36,7 +37,8 @@ QStringList Lignes_trame(const std::vector<int>& lignes, const QString& extraits
     c.valeurs = NbValeursLigne;
     c.extraits = extraits;
     c.largeurEcran = float(Ecran::taille().width());
-    c.largeurImage = float(Tav::instance()->Picture1.ScaleWidth);
+    // The width the slots count per: in a maximised window, the view's over its divisor.
+    c.largeurImage = float(Largeur_vue_calibree());
     c.images = ListIMGchar.items();
     // The rows' lengths come from the calibration of their image: every image a row
     // names keeps its calibration in the file, even when the list holds fewer images

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/coefficients.h"
 #include "base/declarations.h"
 #include "base/etat_programme.h"
 #include "base/gen.h"
@@ -68,6 +69,8 @@ void Lit_trame(const QString& chemin, short& statut, const std::function<void()>
     // never calibrated (0), and no row reads a coefficient of the file read before.
     bool imagesRemplacees = false;
     const QStringList listeAvant = ListIMGchar.items();
+    const bool largeurDonnee = std::any_of(lu.elements.begin(), lu.elements.end(),
+                                           [](const Trm::Element& e) { return e.cle == Trm::Cle::Pctsw; });
     const auto Remplace_images = [&imagesRemplacees] {
         if (imagesRemplacees) return;
         imagesRemplacees = true;
@@ -101,15 +104,19 @@ void Lit_trame(const QString& chemin, short& statut, const std::function<void()>
             break;
         case Trm::Cle::Calibrage:
             // A number that is no coefficient leaves its image never calibrated (0), as the
-            // writer finds such an image.
+            // writer finds such an image. Without the width they count per, the slots are
+            // taken as the other files keep a coefficient: for the view of the start.
             for (size_t i = 0; i < e.reels.size(); ++i) {
-                if (Gen::Coefficient_valable(e.reels[i]) || e.reels[i] == 0) CalibrageImage[i + 1] = e.reels[i];
+                if (Gen::Coefficient_valable(e.reels[i]) || e.reels[i] == 0)
+                    CalibrageImage[i + 1] = largeurDonnee ? e.reels[i] : Gen::Coefficient_en_vigueur(e.reels[i]);
                 else Faute(e.ligne + int(i) + 1);
             }
             break;
         case Trm::Cle::Pctsw: {
-            const float largeur = float(tav.Picture1.ScaleWidth);
-            if (float(e.reel) != largeur) {
+            // The slots count per the view's width over the divisor of a maximised window,
+            // as the writer gives it; a width the file writes alike is the same.
+            const double largeur = Gen::Largeur_vue_calibree();
+            if (float(e.reel) != float(largeur) && Vb::CStr_simple(float(e.reel)) != Vb::CStr_simple(float(largeur))) {
                 Prompts::msgBox(Lib_Langue[210], Prompts::OkOnly);
                 if (largeur > 0)
                     for (int i = 1; i <= std::min<int>(int(e.entier), 50); ++i) {

@@ -2,6 +2,7 @@
 // in, the zoom label, and the view's answer to a resized window.
 #include <cmath>
 
+#include "base/coefficients.h"
 #include "base/etat_partage.h"
 #include "base/rappels.h"
 #include "base/tav.h"
@@ -14,12 +15,12 @@
 namespace BGr {
 
 namespace {
-// A picture pixel keeps its microns whatever the window's size: the coefficients count
-// microns per view unit, so they follow the view units a picture spans (`avant` the view's
-// width over the divisor before the resize), picture shown or not. Rows, rereads and the
-// next measure then give the same lengths in any window.
+// A picture pixel keeps its microns whatever the window's size or state: the coefficients
+// count microns per view unit, so they follow the view units a picture spans (`avant` the
+// view's width over the divisor before the resize), picture shown or not. Rows, rereads
+// and the next measure then give the same lengths in any window.
 void Coefficients_suivent_vue(double avant) {
-    const double apres = Tav::instance()->Picture1.ScaleWidth / DiviseurEchelle;
+    const double apres = Gen::Largeur_vue_calibree();
     if (!(avant > 0) || !(apres > 0) || !std::isfinite(avant) || !std::isfinite(apres) || avant == apres) return;
     const double k = avant / apres;
     CalibrageActuel *= k;
@@ -88,7 +89,7 @@ void Redimensionne_vue() {
     Tav& tav = *Tav::instance();
     // A resize cannot wait: a point placed in the old view is abandoned.
     Rappels::Commande_permise(Item::Commande::Redimension);
-    const double avant = tav.Picture1.ScaleWidth / DiviseurEchelle;
+    const double avant = Gen::Largeur_vue_calibree();
     try {
         if (tav.WindowState == 0) DiviseurEchelle = 1.0;
         Rappels::Dispose_zone_image(tav.WindowState);
@@ -96,8 +97,9 @@ void Redimensionne_vue() {
         tav.Picture1.Interieur_suit();
         if (tav.Picture1.ScaleWidth <= 0) throw Vb::Erreur(Vb::ErrDivisionZero, "view without width");
         EchelleAffichage = Largeur_himetric() / tav.Picture1.ScaleWidth;
-        // A maximised window carries the scale through the divisor instead.
-        if (tav.WindowState == 0) Coefficients_suivent_vue(avant);
+        // The divisor of a maximised window goes by the outer widths, the view's scale by
+        // the drawable ones: the coefficients follow in that state too.
+        Coefficients_suivent_vue(avant);
         Rappels::Position_panneau();
         OrigineX = 0;
         OrigineY = 0;

@@ -6,6 +6,7 @@
 #include <QStringDecoder>
 #include <cmath>
 
+#include "base/coefficients.h"
 #include "base/etat_partage.h"
 #include "base/gen.h"
 #include "base/messages.h"
@@ -66,14 +67,15 @@ QString Chemin_fichier() { return Gen::Chemin_programme(QStringLiteral("Tavl.Cal
 } // namespace Calibrage
 
 bool Tav::Calibrage_Sauve() {
-    // Only a coefficient the file gives back is saved.
-    if (!Gen::Coefficient_valable(CalibrageActuel)) {
+    // Only a coefficient the file gives back is saved, for the view of the start.
+    const double coefficient = Gen::Coefficient_stocke(CalibrageActuel);
+    if (!Gen::Coefficient_valable(coefficient)) {
         Prompts::msgBox(Lib_Langue[208], Prompts::OkOnly);
         return false;
     }
     const QString chemin = Calibrage::Chemin_fichier();
     const QString commentaire = TextFile::uneLigne(TBox(0).Text);
-    const QString entree = commentaire + QStringLiteral(" = ") + Vb::CStr_fichier(CalibrageActuel);
+    const QString entree = commentaire + QStringLiteral(" = ") + Vb::CStr_fichier(coefficient);
     QByteArray anciens;
     QString ajout;
     if (QFileInfo::exists(chemin)) {
@@ -94,7 +96,7 @@ bool Tav::Calibrage_Sauve() {
         Erreur_fichier(chemin);
         return false;
     }
-    ListCalib.AddItem(commentaire + QStringLiteral(" = ") + Vb::CStr(CalibrageActuel));
+    ListCalib.AddItem(commentaire + QStringLiteral(" = ") + Vb::CStr(coefficient));
     return true;
 }
 
@@ -131,7 +133,7 @@ void Tav::Calibrage_Valide() {
             return;
         }
         TBox(0).Text = e.valeurTexte;
-        CalibrageActuel = e.valeur;
+        CalibrageActuel = Gen::Coefficient_en_vigueur(e.valeur);
         // The picked coefficient is the displayed image's, as a pointing's is.
         try {
             Calibrage::Retient_pour_image();

@@ -11,6 +11,7 @@
 
 #include "base/etat_demarrage.h"
 #include "base/vb.h"
+#include "grid/fichier_trm.h"
 #include "platform/bytefile.h"
 #include "platform/shell_open.h"
 #include "tests/measure/aide_calibrage.h"
@@ -329,6 +330,53 @@ TEST_F(FichierCal, Editeur) {
     Prompts::Script script;
     tav.Editeur(0);
     EXPECT_EQ(capture.opened(), QStringList({Fichier()}));
+}
+
+// A coefficient saved in a view of 9000 units (the start), 18000, 6000, or 16200 maximised
+// over a divisor of 16260 / 9060, gives the same microns per picture pixel in a view of the
+// start, where 400 units of "x40" or "apres" are 100 µm and of "x100" 40 µm.
+TEST_F(FichierCal, UnCoefficientSauveDansToutesLesFenetres) {
+    const auto Redemarre = [this] {
+        TearDown();
+        SetUp();
+        Fonction(1);
+    };
+    const auto Barre = [this] {
+        Segment(400, 3000);
+        return cell(NbLignesGrille - 1, 1);
+    };
+    struct Cas { const char* nom; int largeur, hauteur; short etat; };
+    for (const Cas& c : {Cas{"depart", 12180, 8810, 0}, Cas{"double", 21180, 8810, 0}, Cas{"deux_tiers", 9180, 8810, 0},
+                         Cas{"agrandie", 19380, 12000, 2}}) {
+        SCOPED_TRACE(c.nom);
+        Redemarre();
+        Installe(QStringLiteral("lignes.Cal"));
+        Charge();
+        Choisit(0);
+        ASSERT_EQ(Barre(), "100,00");
+        Fenetre(c.largeur, c.hauteur, c.etat);
+        Sauve(QStringLiteral("apres"));
+        const QString trame = chemin(QString::fromLatin1(c.nom) + QStringLiteral(".trm"));
+        ASSERT_TRUE(Gen::Ecrit_trame(trame));
+        tav.MnuFIC_Click(8);
+        const QStringList reglages = QString::fromUtf8(Octets(Gen::Fichier_parametres())).split(QStringLiteral("\r\n"));
+        Charge();
+        Choisit(1);
+        Fenetre(12180, 8810);
+        Niveau(0);
+        EXPECT_EQ(Barre(), "40,00") << "Valider";
+        Reglages(reglages);
+        EXPECT_DOUBLE_EQ(CalibrageActuel, 0.25) << "Tavl.dat";
+        Redemarre();
+        Charge();
+        Choisit(9);
+        EXPECT_EQ(Barre(), "100,00") << "Tavl.Cal";
+        Prompts::Script s;
+        s.message(QStringLiteral("La table actuelle"), Prompts::Yes).open(trame);
+        if (c.largeur != 12180) s.message(Lib_Langue[210]);
+        tav.MnuFIC_Click(10);
+        EXPECT_EQ(cell(1, 1), "100,01") << "trm: read back from points kept in whole image units";
+    }
 }
 
 } // namespace
