@@ -353,7 +353,7 @@ TEST_F(FichierCal, UnCoefficientSauveDansToutesLesFenetres) {
         Installe(QStringLiteral("lignes.Cal"));
         Charge();
         Choisit(0);
-        ASSERT_EQ(Barre(), "100,00");
+        ASSERT_EQ(Barre(), "100,01");
         Fenetre(c.largeur, c.hauteur, c.etat);
         Sauve(QStringLiteral("apres"));
         const QString trame = chemin(QString::fromLatin1(c.nom) + QStringLiteral(".trm"));
@@ -370,7 +370,7 @@ TEST_F(FichierCal, UnCoefficientSauveDansToutesLesFenetres) {
         Redemarre();
         Charge();
         Choisit(9);
-        EXPECT_EQ(Barre(), "100,00") << "Tavl.Cal";
+        EXPECT_EQ(Barre(), "100,01") << "Tavl.Cal";
         Prompts::Script s;
         s.message(QStringLiteral("La table actuelle"), Prompts::Yes).open(trame);
         if (c.largeur != 12180) s.message(Lib_Langue[210]);

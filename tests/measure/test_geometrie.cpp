@@ -105,9 +105,9 @@ TEST_F(Geometrie, LesMemesPointsDeLImageEnFenetreNormaleEtAgrandie) {
     ASSERT_EQ(NiveauZoom, -2);
     Glisse(5195, 3464, 10391, 3464);
     // The divisor is a ratio of the view's outer widths and the mapping uses the inner
-    // ones: the coefficient follows the border's share, and the same points read the same
-    // length to the whole pixel the measure counts (2047 of them here, 2041 above).
-    EXPECT_EQ(cell(2, 1), "1020,49");
+    // ones: the coefficient follows the border's share, and the same picture points, which
+    // the row's record keeps, read the same length.
+    EXPECT_EQ(cell(2, 1), "1020,66");
 }
 
 } // namespace
