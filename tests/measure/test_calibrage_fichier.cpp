@@ -343,7 +343,7 @@ TEST_F(FichierCal, UnCoefficientSauveDansToutesLesFenetres) {
     };
     const auto Barre = [this] {
         Segment(400, 3000);
-        return cell(NbLignesGrille - 1, 1);
+        return Vu_en_francais(QString::fromStdString(cell(NbLignesGrille - 1, 1))).toStdString();
     };
     struct Cas { const char* nom; int largeur, hauteur; short etat; };
     for (const Cas& c : {Cas{"depart", 12180, 8810, 0}, Cas{"double", 21180, 8810, 0}, Cas{"deux_tiers", 9180, 8810, 0},
@@ -375,7 +375,7 @@ TEST_F(FichierCal, UnCoefficientSauveDansToutesLesFenetres) {
         s.message(QStringLiteral("La table actuelle"), Prompts::Yes).open(trame);
         if (c.largeur != 12180) s.message(Lib_Langue[210]);
         tav.MnuFIC_Click(10);
-        EXPECT_EQ(cell(1, 1), "100,01") << "trm: read back from points kept in whole image units";
+        EXPECT_EQ(Vu_en_francais(QString::fromStdString(cell(1, 1))).toStdString(), "100,01") << "trm: read back from points kept in whole image units";
     }
 }
 
