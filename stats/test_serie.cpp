@@ -106,6 +106,10 @@ QString Test_Homogeneite(std::vector<double>& x) {
 
 Sortie_Test Lance_Test(const Entree_Test& entree) {
     Sortie_Test sortie;
+    const auto refuse = [&sortie](const QString& texte) {
+        Signaler(texte);
+        sortie.Refus = texte;
+    };
     if (entree.Code != Code_Homogeneite && entree.Code != Code_Shapiro_Wilk) return sortie;
 
     std::vector<double> x;
@@ -113,19 +117,19 @@ Sortie_Test Lance_Test(const Entree_Test& entree) {
         x = valeurs_serie(entree.Serie);
     } catch (const Vb::Erreur&) {
         // A number beyond the doubles: the series holds no value to test.
-        Signaler(donnees_incorrectes());
+        refuse(donnees_incorrectes());
         return sortie;
     }
     const long n = long(x.size()) - 1;
     if (n <= 4) {
-        Signaler(QStringLiteral("nb de mesures insuffisant"));
+        refuse(QStringLiteral("nb de mesures insuffisant"));
         return sortie;
     }
     if (entree.Code == Code_Shapiro_Wilk && !Risque_valide(entree.Risque)) {
         // The verdict weighs the p-value against the risk: without a risk between 0 and
         // 100 % there is no verdict to give.
-        Signaler(Texte_Stat(5) + QLatin1Char(' ') + entree.Risque.trimmed() + QStringLiteral(" : ") +
-                 donnees_incorrectes());
+        refuse(Texte_Stat(5) + QLatin1Char(' ') + entree.Risque.trimmed() + QStringLiteral(" : ") +
+               donnees_incorrectes());
         return sortie;
     }
     try {
@@ -149,7 +153,7 @@ Sortie_Test Lance_Test(const Entree_Test& entree) {
                               &sortie.Resultat);
         }
     } catch (const std::exception&) {
-        Signaler(donnees_incorrectes());
+        refuse(donnees_incorrectes());
         sortie.Resultat.clear();
         return sortie;
     }

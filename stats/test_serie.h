@@ -26,6 +26,7 @@ struct Entree_Test {
 struct Sortie_Test {
     bool Resultat_Change = false;
     QString Resultat;  // homogeneity: lines joined by CR LF; Shapiro-Wilk: by CR
+    QString Refus;     // the message of a series refused, empty otherwise
 };
 
 // Reads the series (pieces after the last ";" and empty pieces are not values; a piece

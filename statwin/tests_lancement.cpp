@@ -16,5 +16,9 @@ void PanneauTests::Lance_Test(short code) {
         Ttxt1(code).setEnabled(colonne_active);
         TVScroll1(code).setEnabled(colonne_active);
     }
-    if (sortie.Resultat_Change && Tlabel1.existe(code)) Tlabel1(code).setText(sortie.Resultat);
+    // A refused series leaves no result of the series tested before beside it: the label
+    // says why instead.
+    if (!Tlabel1.existe(code)) return;
+    if (sortie.Resultat_Change) Tlabel1(code).setText(sortie.Resultat);
+    else if (!sortie.Refus.isEmpty()) Tlabel1(code).setText(sortie.Refus);
 }

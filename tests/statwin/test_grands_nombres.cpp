@@ -60,7 +60,7 @@ TEST_F(GrandsNombresTests, DesSommesAuDelaDesReelsSontRefusees) {
     script.message(QStringLiteral("données incorrectes"));
     f.Mnstat3(2).trigger();
     EXPECT_EQ(script.remaining(), 0);
-    EXPECT_EQ(s(f.Tlabel1(2).text()), "Résultats");
+    EXPECT_EQ(s(f.Tlabel1(2).text()), "données incorrectes");
     // The same values within the doubles split after the fourth, the outlier alone.
     f.MText3->setText(QStringLiteral("1;2;3;4;1e150;"));
     f.Command4(2).click();

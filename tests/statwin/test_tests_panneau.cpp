@@ -127,14 +127,13 @@ TEST_F(PanneauDesTests, EmptyGridAndShortSeries) {
     f.Ttxt1(2).setText(QStringLiteral("2"));
     EXPECT_EQ(s(f.MText3->text()), "5,1;5,3;5,2;5,0;7,9;8,1;8,0;8,2;");
 
-    // Four values: the message, and the result stays.
-    const QString avant = f.Tlabel1(2).text();
+    // Four values: the message, which takes the place of the result of the series before.
     f.MText3->setText(QStringLiteral("1;2;3;4;"));
     Prompts::Script script;
     script.message(QStringLiteral("nb de mesures insuffisant"));
     f.Command4(2).click();
     EXPECT_EQ(script.remaining(), 0);
-    EXPECT_EQ(f.Tlabel1(2).text(), avant);
+    EXPECT_EQ(s(f.Tlabel1(2).text()), "nb de mesures insuffisant");
 }
 
 TEST_F(PanneauDesTests, ShapiroWilkRiskAndLaw) {
