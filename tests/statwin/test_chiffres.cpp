@@ -78,7 +78,9 @@ TEST_P(Chiffres, QuinzeChiffresAuPlusEtJamaisInf) {
     f.MCommand2_Click();
     f.MHistPic_MouseUp(1, 0, c.bas, 0);
     f.MHistPic_MouseUp(1, 0, c.haut, 0);
-    EXPECT_EQ((f.MLabel5(1).text() + QLatin1Char('|') + f.MLabel5(2).text()).toStdString(), Attendu(c.limites));
+    const QStringList limites = QString::fromUtf8(c.limites).split(QLatin1Char('|'));
+    EXPECT_EQ(f.MLabel5(1).text().toStdString(), Attendu(qPrintable(limites[0])));
+    EXPECT_EQ(f.MLabel5(2).text().toStdString(), Attendu(qPrintable(limites[1])));
     f.MCommand5_Click(3);
     EXPECT_EQ(f.MFrame1(1).title().toStdString(), "PDMS = " + Attendu(c.pdms));
     f.MCommand5_Click(4);

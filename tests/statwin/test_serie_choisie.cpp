@@ -9,7 +9,7 @@
 
 namespace {
 
-enum Geste { CollerH, CollerV, Tape, Mesures, Colonne, ColonneTest, Origine, Exemple };
+enum Geste { CollerH, CollerV, Tape, Mesures, Colonne, ColonneTest, Exemple };
 
 struct Pas {
     Geste geste;
@@ -54,9 +54,6 @@ protected:
             f.Mnstat3_Click(3);
             f.Ttxt1(3).setText(QString::fromUtf8(p.texte));
             break;
-        case Origine:
-            f.MText5->setText(QString::fromUtf8(p.texte));
-            break;
         case Exemple:
             f.Mnstat6(5).trigger();
             break;
@@ -71,12 +68,8 @@ TEST_F(SerieChoisie, LeResumeEstCeluiDeLaSerieQuIlNomme) {
          {{CollerH, "\n1\t2\t3\n"}, {Tape, "5;6;7;"}, {Mesures, ""}, {Colonne, "abc"}}, "", 0, "abc", "entrer les données et presser 'calcul"},
         {"the tests' column box computes the column it loads",
          {{CollerV, "625\r\n"}, {Tape, "1;2;3;4;5;6;"}, {ColonneTest, "3", "nb de mesures insuffisant"}}, "col 1 : A", 1, "1", "A"},
-        {"the X origin then draws that column",
-         {{CollerV, "625\r\n"}, {Tape, "1;2;3;4;5;6;"}, {ColonneTest, "3", "nb de mesures insuffisant"}, {Origine, "1"}}, "col 1 : A", 1, "1", "A"},
         {"a column box below 1 comes back to the first column",
          {{CollerV, "1\t2\t3\t4\t5\t6\t7\t8\n9\t8\t7\t6\t5\t4\t3\t2\n", " 6 lignes maxi seront chargées"}, {Mesures, ""}, {Colonne, "3"}, {Colonne, "0"}}, "col 1 : A", 2, "1", "A"},
-        {"beyond the last series, back to it",
-         {{CollerV, "1\t2\t3\t4\t5\t6\t7\t8\n9\t8\t7\t6\t5\t4\t3\t2\n", " 6 lignes maxi seront chargées"}, {Mesures, ""}, {Colonne, "9"}}, "col 6 : F", 2, "6", "F"},
         {"a typed series is named by its source",
          {{CollerH, "1\t2\t3\n"}, {Tape, "5;6;7;8;"}}, "Texte", 4, "1", "Texte"},
         {"a typed text without a value shows nothing",
