@@ -111,9 +111,11 @@ void Souris_enfoncee(short Button, short Shift, float X, float Y) {
         if (!ModeDeplace) Rappels::Mesure_Zone(t.picbase.Image(), X, Entier(Y));
         return;
     }
-    // A press in the hand mode starts a pan: it counts nothing and places no point.
-    if (ModeComptage && !ModeDeplace) Clic_comptage(Button, Shift, X, Y);
-    if (ModeDensite && EtapeMesure > 1 && !ModeDeplace) Clic_comptage(Button, Shift, X, Y);
+    // A press in the hand mode starts a pan, and one with a view key held zooms or moves
+    // the view: neither counts nor places a point.
+    const bool vue = ModeDeplace || ToucheModeVue;
+    if (ModeComptage && !vue) Clic_comptage(Button, Shift, X, Y);
+    if (ModeDensite && EtapeMesure > 1 && !vue) Clic_comptage(Button, Shift, X, Y);
     if (IllusReference) {
         Point_annotation(X, Y);
         Echelle_saisie();

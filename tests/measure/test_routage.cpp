@@ -56,6 +56,15 @@ const Cas kCas[] = {
          r.Relache(3000, 2400);
          EXPECT_TRUE(ClicArme);
      }},
+    {"ComptageUnClicDeZoomNeComptePas", [](Routage& r) {
+         r.tav.Mncp_Click(1);
+         r.tav.Picture1_KeyDown(90, 0);
+         r.Appui(4500, 3375);
+         r.Relache(4500, 3375);
+         r.tav.Picture1_KeyUp(90, 0);
+         EXPECT_EQ(NiveauZoom, -1);
+         EXPECT_EQ(r.tav.TBox(6).Text, QStringLiteral("0"));
+     }},
     {"CharteSansMainMesureLaZone", [](Routage& r) {
          Couleur(r);
          // The sample's square, 7 pixels of the picture, 63 units, in the drawing colour
