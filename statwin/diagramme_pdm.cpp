@@ -207,12 +207,16 @@ void PanneauDiagramme::Annule_PDM() {
     MCommand2->setText(Legende_compteur());
 }
 
+void PanneauDiagramme::Efface_pdms() {
+    Efface();
+    MCommand2->setText(QStringLiteral("PDMS "));
+    MLabel5(1).setText(QStringLiteral("-"));
+    MLabel5(2).setText(QStringLiteral("-"));
+}
+
 void PanneauDiagramme::RazModes(short mode) {
     auto effacer = [this] {
-        Efface();
-        MCommand2->setText(QStringLiteral("PDMS "));
-        MLabel5(1).setText(QStringLiteral("-"));
-        MLabel5(2).setText(QStringLiteral("-"));
+        Efface_pdms();
         Msto_texte();
     };
     if (mode == 0) {

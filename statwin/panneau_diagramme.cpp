@@ -252,10 +252,7 @@ QString PanneauDiagramme::Serie_colonne(int colonne, QString& titre) {
 void PanneauDiagramme::Choisit_serie(short source, const QString& serie, const QString& etiquette, int colonne) {
     // The dominant values found on the series before go with it.
     if (ModeMarquagePdm) MCommand2_Click();
-    Efface();
-    MCommand2->setText(QStringLiteral("PDMS "));
-    MLabel5(1).setText(QStringLiteral("-"));
-    MLabel5(2).setText(QStringLiteral("-"));
+    Efface_pdms();
     MFrame1(1).setTitle(QString());
     {
         // " S" kept a narrowed series of the one before; unticking it here recomputes nothing.

@@ -144,6 +144,8 @@ private:
     // ("Ok") or its slot emptied ("Annule"), the summary written again.
     void Ferme_plage(bool acceptee);
     void Couleur_MCommand2(bool marquage);
+    // The stored dominant values emptied, the counter back to 1, the limits' labels cleared.
+    void Efface_pdms();
     // Tells the user that a series keeps its first Diagramme::ValeursMax values only.
     void Refus_longueur();
     // A series holding a number beyond the doubles has no value to draw: refused whole,
