@@ -208,6 +208,11 @@ void Cellules_ligne(int i, const LigneTrame& t, int m, const bool* lus) {
 
 } // namespace
 
+std::optional<double> Unites_mesure_image(int image) {
+    if (image < 0 || image > 50) return std::nullopt;
+    return Pixels_par_unite(image);
+}
+
 void Recalcule_lignes_image(int image) {
     // Counts, polygons and colours keep no length of the picture's coefficient.
     const bool longueurs = NumFonction >= 1 && NumFonction <= 6;
