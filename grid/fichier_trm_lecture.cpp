@@ -119,7 +119,7 @@ void Lit_trame(const QString& chemin, short& statut, const std::function<void()>
 
     // Every value was checked before the grid was cleared; a step that fails all the same
     // is a damaged field like any other, and the rest of the file loads.
-    bool recalcule = false;
+    bool recalcule = false, surImage0 = false;
     for (const Trm::Element& e : lu.elements) try {
         Remplace_images();
         switch (e.cle) {
@@ -172,6 +172,8 @@ void Lit_trame(const QString& chemin, short& statut, const std::function<void()>
             lues = int(e.lignes.size());
             for (Trm::LigneLue l : e.lignes) try {
                 if (l.image && *l.image > imageMax) l.image.reset();
+                surImage0 = surImage0 || (l.image == 0 && std::any_of(l.points.begin(), l.points.end(),
+                                                                     [](const auto& v) { return v.value_or(0) != 0; }));
                 if (!Trm::Etape_ligne(l, recalcule, suite)) Faute(l.ligne);
             } catch (const Vb::Erreur&) {
                 Faute(l.ligne);
@@ -202,9 +204,7 @@ void Lit_trame(const QString& chemin, short& statut, const std::function<void()>
     if (NumFonction == 20) Rappels::Init_Couleur();
 
     // Rows on picture 0 from a file that does not say its width read with the width at
-    // hand, which may not be the one they were saved with.
-    bool surImage0 = false;
-    for (int r = 1; r <= lues && r <= TableMesuresMax; ++r) surImage0 = surImage0 || Trame(r).Image == 0;
+    // hand, which may not be the one they were saved with (a row of no point reads 0).
     if (signaleLargeur && recalcule && surImage0 && !largeur0) Prompts::msgBox(Lib_Langue[250], Prompts::OkOnly);
 
     if (premiereFaute) Lecture::Signale_faute(fichier, premiereFaute);

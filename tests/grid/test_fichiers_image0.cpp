@@ -2,6 +2,8 @@
 // carried to another session: no load loses a row or changes one without a word.
 #include <gtest/gtest.h>
 
+#include <QLocale>
+
 #include "base/messages.h"
 #include "platform/bytefile.h"
 #include "platform/pressepapier.h"
@@ -93,8 +95,11 @@ TEST_F(FichiersImage0, RowsOnAPastedPictureComeBackInAnotherSession) {
         tav.MnuFIC_Click(9);
     }
     QByteArray ancien = Octets(p);
-    EXPECT_TRUE(ancien.contains("\r\nLARGEUR0= 500\r\nCALIBRAGE0=  0,25 \r\n"));
-    ancien.replace("LARGEUR0= 500\r\n", "").replace("CALIBRAGE0=  0,25 \r\n", "");
+    // Written with the locale's decimal separator, as the calibration lines.
+    const QByteArray separateur = QLocale().decimalPoint().toLatin1();
+    EXPECT_TRUE(ancien.contains("\r\nLARGEUR0= 500\r\nCALIBRAGE0=  0" + separateur + "25 \r\nIMAGES="));
+    const qsizetype debut = ancien.indexOf("LARGEUR0=");
+    ancien.remove(debut, ancien.indexOf("\r\nIMAGES=") + 2 - debut);
     const QString q = chemin(QStringLiteral("ancien.trm"));
     ASSERT_TRUE(ByteFile::write(q, ancien));
 
