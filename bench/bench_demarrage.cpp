@@ -4,7 +4,6 @@
 // system's monotonic clock, so the time includes loading the program and its libraries.
 #include <QApplication>
 #include <QDialog>
-#include <QDir>
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -75,8 +74,8 @@ double lancer(const QString& programme, const QString& mode) {
     return p.readAllStandardOutput().trimmed().toDouble() - debut;
 }
 
-void Grille_pleine() {
-    Etat::Demarrage_test(QDir::tempPath());
+void Grille_pleine(const QString& dossier) {
+    Etat::Demarrage_test(dossier);
     const int colonnes = 6;
     GrilleRef.setCols(colonnes + 3);
     GrilleRef.setRows(TailleGrille + 1);
@@ -97,22 +96,26 @@ int main(int argc, char** argv) {
     if (mode == "--window") return montrer(false);
     if (mode == "--bare") return montrer(true);
 
-    const int essais = 7;
+    const int essais = Bench::Fois(7);
     std::vector<double> fen, nu;
     for (int i = 0; i < essais; ++i) {
         fen.push_back(lancer(QCoreApplication::applicationFilePath(), QStringLiteral("--window")));
         nu.push_back(lancer(QCoreApplication::applicationFilePath(), QStringLiteral("--bare")));
+        // A child that never showed its window printed no time.
+        if (fen.back() <= 0 || nu.back() <= 0) return Bench::Echec("a started program showed no window");
     }
     std::printf("process start to statistics window shown: %.1f ms (median of %d)\n", mediane(fen), essais);
     std::printf("process start to bare Qt Widgets dialog shown: %.1f ms (median of %d)\n", mediane(nu), essais);
 
-    Grille_pleine();
+    QTemporaryDir dossier;
+    Grille_pleine(dossier.path());
     Tav& tav = *Tav::instance();
-    const int tours = 500;
+    const int tours = Bench::Fois(500);
     QElapsedTimer t;
     t.start();
     for (int i = 0; i < tours; ++i) tav.Calcul_stat();
     std::printf("grid statistics, 255 rows x 6 columns: %.3f ms per call (%d calls)\n",
                 double(t.nsecsElapsed()) / 1e6 / tours, tours);
+    if (GrilleRefP.TextMatrix(1, 6).isEmpty()) return Bench::Echec("the grid statistics were not written");
     return 0;
 }

@@ -50,7 +50,7 @@ int main(int argc, char** argv) {
     QTemporaryDir dir;
     Bench::Demarre_vue_1600(dir.path());
     Tav& tav = *Tav::instance();
-    if (!Montre_image_test(dir.path(), false)) return 1;
+    if (!Ouvre_image_test(dir.path(), false)) return Echec("the picture did not open");
     SauveAuto = 0;
 
     const auto repeint = [] {
@@ -81,6 +81,11 @@ int main(int argc, char** argv) {
             },
             repeint);
         const double tout = chrono(21, [&tav] { tav.Retrace(0); });
+        // The rows drawn over the repainted view change it.
+        repeint();
+        const QImage vue = tav.Picture1.surface().ImageAffichee();
+        for (int r = 1; r <= 255; ++r) f.trace(r);
+        if (tav.Picture1.surface().ImageAffichee() == vue) return Echec(f.nom);
         std::printf("%-26s 255 rows drawn: %.3f ms (target <= 2 ms); whole redraw: %.3f ms\n", f.nom, lignes, tout);
     }
     return 0;
