@@ -21,7 +21,7 @@
 using namespace Bench;
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    Environnement();
     QApplication app(argc, argv);
     QTemporaryDir dossier;
     Etat::Demarrage_test(dossier.path());
@@ -51,6 +51,7 @@ int main(int argc, char** argv) {
         BGr::Ouvre_nuancier();
     }
     std::printf("chart: %d swatches\n", int(NbCouleurs));
+    if (NbCouleurs != 256) return Echec("the chart was not read");
 
     Ajustement& aj = *Ajustement::instance();
     mesure("\"Ajuster\" to the first list (then \"Fermer\"), 256 swatches", 500, [&](int) {
@@ -58,11 +59,13 @@ int main(int argc, char** argv) {
         aj.Command1_Click(0);
     });
     Ajustement::Ouvre();
+    if (!aj.Fenetre.Visible || aj.Text2.Text.isEmpty()) return Echec("\"Ajuster\" showed no list");
     mesure("Text4 changed: one 15-line RGB search, 256 swatches", 2000,
            [&](int i) { aj.Tape(aj.Text4, i % 2 ? QStringLiteral("15") : QStringLiteral("14")); });
     aj.Clique(aj.Option2, 1);
     aj.Clique(aj.OpDelta, 8);
     mesure("Text4 changed: one 15-line CIEDE2000 search, 256 swatches", 500,
            [&](int i) { aj.Tape(aj.Text4, i % 2 ? QStringLiteral("15") : QStringLiteral("14")); });
+    if (aj.Text2.Text.isEmpty()) return Echec("the search left no list");
     return 0;
 }

@@ -16,6 +16,7 @@
 #include "base/etat_partage.h"
 #include "base/etat_programme.h"
 #include "base/gen.h"
+#include "base/grilles.h"
 #include "base/tav.h"
 #include "grid/etat_grille.h"
 #include "measure/calibrage.h"
@@ -55,24 +56,25 @@ int main(int argc, char** argv) {
     for (int i = 1; i <= 1000; ++i)
         lignes << QStringLiteral("objectif x%1 oculaire %2 =  0,%3").arg(i % 100).arg(i).arg(100000 + i);
     const QString fichier = Calibrage::Chemin_fichier();
-    if (!TextFile::writeLines(fichier, lignes)) return 1;
+    if (!TextFile::writeLines(fichier, lignes)) return Echec("the calibration file was not written");
     std::vector<double> chargements;
-    for (int k = 0; k < 50; ++k) {
+    for (int k = 0; k < Fois(50); ++k) {
         QElapsedTimer e;
         e.start();
         tav.Calibrage_Charge();
         chargements.push_back(e.nsecsElapsed() / 1e6);
     }
     std::printf("list: %d items\n", tav.ListCalib.ListCount());
+    if (tav.ListCalib.ListCount() < 1000) return Echec("the list was not loaded");
     Ligne("loading a 1,000-entry Tavl.Cal into the list", chargements);
 
     // --- one save into that file
     std::vector<double> sauvegardes;
-    for (int k = 0; k < 50; ++k) {
+    for (int k = 0; k < Fois(50); ++k) {
         tav.TBox(0).Text = QStringLiteral("essai %1").arg(k);
         QElapsedTimer e;
         e.start();
-        if (!tav.Calibrage_Sauve()) return 1;
+        if (!tav.Calibrage_Sauve()) return Echec("a save failed");
         sauvegardes.push_back(e.nsecsElapsed() / 1e6);
     }
     Ligne("one save (file of 1,000 entries and more)", sauvegardes);
@@ -81,7 +83,7 @@ int main(int argc, char** argv) {
     const QString image = dir.filePath(QStringLiteral("image.png"));
     QImage i(1000, 750, QImage::Format_RGB32);
     i.fill(QColor(40, 40, 40));
-    if (!i.save(image)) return 1;
+    if (!i.save(image)) return Echec("the picture was not written");
     script.open(image, QStringLiteral("Ouvrir Image"));
     tav.MnuFIC_Click(1);
     SauveAuto = 0;
@@ -89,8 +91,9 @@ int main(int argc, char** argv) {
     tav.Frame(6).Visible = true;
     for (int ligne = 1; ligne <= 254; ++ligne) Segment(tav, 1000, float(500 + (ligne % 20) * 300), float(100 + ligne));
     std::printf("grid: %d rows\n", NbLignesGrille - 1);
+    if (NbLignesGrille != 255 || Gen::Val_decimal(GrilleRef.TextMatrix(254, 1)) <= 0) return Echec("the grid was not filled with 254 measured rows");
     std::vector<double> validations;
-    for (int k = 0; k < 30; ++k) {
+    for (int k = 0; k < Fois(30); ++k) {
         tav.Bout_Click(10);
         Segment(tav, 1000, 6000, 400);
         tav.TBox(5).Text = QStringLiteral("100");
@@ -98,7 +101,8 @@ int main(int argc, char** argv) {
         e.start();
         tav.Bout_Click(31);
         validations.push_back(e.nsecsElapsed() / 1e6);
-        if (NbLignesGrille != 255 || CalibrageImage[IndexImageActive] != CalibrageActuel) return 1;
+        if (NbLignesGrille != 255 || CalibrageImage[IndexImageActive] != CalibrageActuel)
+            return Echec("OK did not store the coefficient and remove the pointing");
         tav.Bout_Click(10);
         Segment(tav, 1000, 6000, 400);
         tav.TBox(5).Text = QStringLiteral("400");

@@ -32,7 +32,7 @@ int main(int argc, char** argv) {
     Tav& tav = *Tav::instance();
 
     const QString p24 = dir.filePath(QStringLiteral("24mp.jpg"));
-    if (!Ecrit_jpeg(p24, 6000, 4000)) return 1;
+    if (!Ecrit_jpeg(p24, 6000, 4000)) return Echec("the JPEG was not written");
     const auto decode = [&] {
         QImageReader r(p24);
         QImage i;
@@ -82,5 +82,6 @@ int main(int argc, char** argv) {
                 ouvert ? "" : "  OPEN FAILED");
     std::printf("selection again from the list %.1f ms, ratio %.3f (bound 1.2)%s\n", selection, selection / reference,
                 choisi ? "" : "  SELECTION FAILED");
-    return ouvert && choisi ? 0 : 1;
+    if (!ouvert) return Echec("the open through the file menu");
+    return choisi ? 0 : Echec("the selection from the list");
 }

@@ -47,6 +47,10 @@ int main(int argc, char** argv) {
     auto recherche = [&](auto distance) {
         return [&, distance](int) { return double(Cherche_voisins(15, n, distance).back().nuance); };
     };
+    // The search lists 15 swatches.
+    if (Cherche_voisins(15, n, [&](int i) { return Ecarts::Delta_CIEDE2000(lab, charte[std::size_t(i)].lab); }).size() !=
+        std::size_t(LignesMax))
+        return Echec("the search did not list 15 swatches");
     mesure("15 nearest of 1000, RGB quadratic", 2000,
            recherche([&](int i) { return Ecarts::Delta_RVB(rvb, charte[std::size_t(i)].rvb); }));
     mesure("15 nearest of 1000, L*a*b* quadratic", 2000,
@@ -70,6 +74,7 @@ int main(int argc, char** argv) {
     const QString chemin = dossier.filePath(QStringLiteral("bench.Nua"));
     TextFile::writeLines(chemin, lignes);
     mesure("Lit_Nuancier, 256 swatches", 500, [&](int) { return Vistrane::Lit_Nuancier(chemin) ? double(NbCouleurs) : 0.0; });
+    if (!Vistrane::Lit_Nuancier(chemin) || NbCouleurs != 256) return Echec("the chart was not read");
 
     // The largest zone: half side 64, 129 x 129 pixels.
     QImage image(1600, 1200, QImage::Format_RGB32);
@@ -77,5 +82,6 @@ int main(int argc, char** argv) {
         for (int x = 0; x < image.width(); ++x) image.setPixel(x, y, qRgb((x * 7) % 256, (y * 3) % 256, (x + y) % 256));
     mesure("Moyenne_zone, 129 x 129 pixels", 2000,
            [&](int i) { return Vistrane::Moyenne_zone(image, 400 + i % 50, 300 + i % 40, 64).R; });
+    if (Vistrane::Moyenne_zone(image, 400, 300, 64).n != 129 * 129) return Echec("the zone did not count its pixels");
     return 0;
 }

@@ -1,6 +1,7 @@
 // Times of the measuring in a view of 1600 x 1000 pixels: from the release that ends a
 // segment to its grid row written (grid frame shown, no automatic save), over the 255 rows
-// of a full grid, and one mouse move of the rubber band while a length is drawn.
+// of a full grid, and one mouse move of the rubber band while a length is drawn. The picture
+// is opened from the file menu; every row must hold a length, with no beep.
 // Run the Release build: build/release/bench_mesure
 #include <QApplication>
 #include <QElapsedTimer>
@@ -15,10 +16,12 @@
 #include "app/etat.h"
 #include "base/etat_partage.h"
 #include "base/etat_programme.h"
+#include "base/gen.h"
 #include "base/grilles.h"
 #include "base/tav.h"
 #include "grid/etat_grille.h"
 #include "image/vue.h"
+#include "platform/bip.h"
 
 using namespace Bench;
 
@@ -29,10 +32,11 @@ int main(int argc, char** argv) {
     Bench::Demarre_vue_1600(dir.path());
     Tav& tav = *Tav::instance();
 
-    if (!Montre_image_test(dir.path())) return 1;
+    if (!Ouvre_image_test(dir.path())) return Echec("the picture did not open");
     SauveAuto = 0;
     tav.MnuFonc_Click(1);
-    tav.Frame(6).Visible = true;
+    if (!tav.Frame(6).Visible) return Echec("the grid frame is not shown at start");
+    const int bips = Bip::entendus();
 
     std::vector<double> relachements, mouvements;
     for (int ligne = 1; ligne <= 255; ++ligne) {
@@ -49,10 +53,11 @@ int main(int argc, char** argv) {
         tav.Picture1_MouseUp(1, 0, x0 + 1200, y0 + 400);
         relachements.push_back(e.nsecsElapsed() / 1e6);
     }
-    if (NbLignesGrille != 256 || GrilleRef.TextMatrix(255, 1).isEmpty()) {
-        std::printf("the grid was not filled: %d rows\n", NbLignesGrille - 1);
-        return 1;
-    }
+    std::printf("row 1: %s\n", qPrintable(GrilleRef.TextMatrix(1, 1)));
+    if (NbLignesGrille != 256) return Echec("the grid was not filled with 255 rows");
+    if (Bip::entendus() != bips) return Echec("a release beeped");
+    for (int ligne = 1; ligne <= 255; ++ligne)
+        if (Gen::Val_decimal(GrilleRef.TextMatrix(ligne, 1)) <= 0) return Echec("a row holds no length");
     std::printf("release to grid row written, median of %zu rows: %.3f ms (max %.3f ms; target <= 1 ms)\n",
                 relachements.size(), mediane(relachements), maximum(relachements));
     std::printf("one rubber-band mouse move, median of %zu: %.3f ms (max %.3f ms)\n", mouvements.size(),

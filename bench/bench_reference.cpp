@@ -34,7 +34,7 @@ int main(int argc, char** argv) {
     Tav& tav = *Tav::instance();
 
     const QString image = dir.filePath(QStringLiteral("photo.png"));
-    if (!Photographie(6000, 4000).save(image, "PNG")) return 1;
+    if (!Photographie(6000, 4000).save(image, "PNG")) return Echec("the picture was not written");
     {
         Prompts::Script script;
         script.open(image);
@@ -50,6 +50,7 @@ int main(int argc, char** argv) {
     tav.Bout_Click(31);
     const QImage copie = tav.Picture2.Image();
     std::printf("copy %d x %d, save offered: %s\n", copie.width(), copie.height(), tav.Vald(2).Enabled ? "yes" : "NO");
+    if (copie.isNull() || !tav.Vald(2).Enabled) return Echec("no annotated copy to save");
 
     const QString nu_bmp = dir.filePath(QStringLiteral("nu.bmp")), nu_jpg = dir.filePath(QStringLiteral("nu.jpg"));
     const double bmp_nu = chrono(3, [&] { QImageWriter(nu_bmp, "bmp").write(copie); });
@@ -78,7 +79,7 @@ int main(int argc, char** argv) {
     const QString conf = dir.filePath(QStringLiteral("sane"));
     QDir().mkpath(conf);
     QFile d(conf + QStringLiteral("/dll.conf")), t(conf + QStringLiteral("/test.conf"));
-    if (!d.open(QIODevice::WriteOnly) || !t.open(QIODevice::WriteOnly)) return 1;
+    if (!d.open(QIODevice::WriteOnly) || !t.open(QIODevice::WriteOnly)) return Echec("SANE's settings were not written");
     d.write("test\n");
     t.write("resolution 300\n");
     d.close();
@@ -90,5 +91,7 @@ int main(int argc, char** argv) {
     });
     std::printf("test-backend acquisition %d x %d in colour: %.0f ms\n", acquise.width(), acquise.height(), acquisition);
     Scanner::fermer();
-    return acquise.isNull() ? 1 : 0;
+    if (!QFile::exists(base + QStringLiteral("bmp")) || !QFile::exists(base + QStringLiteral("JPG")))
+        return Echec("a save wrote no file");
+    return acquise.isNull() ? Echec("the acquisition gave no picture") : 0;
 }

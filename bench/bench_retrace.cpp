@@ -1,4 +1,5 @@
-// Times of the redraw in a view of 1600 x 1000 pixels with a full grid of 255 rows: the
+// Times of the redraw in a view of 1600 x 1000 pixels with a full grid of 255 rows, each
+// measured by mouse on the picture opened from the file menu: the
 // drawing of the rows alone, after the view is repainted, for spores 2D (row numbers, then
 // lengths along the segments with "insère dim"), counts and polygons; and the whole redraw
 // beside it (thumbnail and view repainted, then the rows drawn).
@@ -23,23 +24,38 @@
 #include "image/etat_image.h"
 #include "image/vue.h"
 #include "measure/retrace.h"
+#include "platform/prompts.h"
 
 using namespace Bench;
 
 namespace {
 
-// 255 recorded rows spread over the picture: two segments each (a polygon keeps its centre
-// in the first entry's start).
-void Remplit() {
-    for (int r = 1; r <= 255; ++r) {
-        const int x = 3000 + (r % 40) * 1400, y = 3000 + (r % 20) * 2000;
-        LigneTrame& t = Trame(r);
-        t = LigneTrame();
-        t.Image = 1;
-        t.Segments[1] = {x, y, x + 1200, y + 400};
-        t.Segments[2] = {x + 600, y - 300, x + 500, y + 600};
+// Where the row `r` is measured on the view: spread over it, 40 columns by 20 lines.
+float X(int r) { return float(1500 + (r % 40) * 500); }
+float Y(int r) { return float(1500 + (r % 20) * 600); }
+
+void Clic(Tav& tav, float x, float y, short bouton = 1) {
+    tav.Picture1_MouseDown(bouton, 0, x, y);
+    tav.Picture1_MouseUp(bouton, 0, x, y);
+}
+
+void Glisse(Tav& tav, float x0, float y0, float x1, float y1) {
+    tav.Picture1_MouseDown(1, 0, x0, y0);
+    tav.Picture1_MouseMove(1, 0, (x0 + x1) / 2, (y0 + y1) / 2);
+    tav.Picture1_MouseUp(1, 0, x1, y1);
+}
+
+// A function chosen from its menu (the question before clearing the grid answered Yes),
+// then 255 rows measured by mouse as a user measures them; false unless the grid holds them.
+bool Mesure_255(const std::function<void()>& menu, const std::function<void(int)>& ligne) {
+    {
+        Prompts::Script script;
+        if (NbLignesGrille > 1) script.message(QString(), Prompts::Yes);
+        menu();
+        if (script.remaining() != 0) return false;
     }
-    NbLignesGrille = 256;
+    for (int r = 1; r <= 255; ++r) ligne(r);
+    return NbLignesGrille == 256;
 }
 
 } // namespace
@@ -50,37 +66,57 @@ int main(int argc, char** argv) {
     QTemporaryDir dir;
     Bench::Demarre_vue_1600(dir.path());
     Tav& tav = *Tav::instance();
-    if (!Montre_image_test(dir.path(), false)) return 1;
+    if (!Ouvre_image_test(dir.path(), false)) return Echec("the picture did not open");
     SauveAuto = 0;
 
     const auto repeint = [] {
         FacteurZoom = std::pow(RapportZoom, NiveauZoom);
         BGr::Retrace_vue(0, 0);
     };
+    // Spores 2D: a length, then a width across it. Counts: one point counted, the count
+    // closed by a right click. Polygons ("auto"): three corners, closed by a right click.
+    const auto spores = [&tav](int r) {
+        Glisse(tav, X(r), Y(r), X(r) + 1200, Y(r) + 400);
+        Glisse(tav, X(r) + 600, Y(r) - 300, X(r) + 500, Y(r) + 600);
+    };
+    const auto comptes = [&tav](int r) {
+        Clic(tav, X(r), Y(r));
+        Clic(tav, X(r), Y(r), 2);
+    };
+    const auto polygones = [&tav](int r) {
+        Clic(tav, X(r), Y(r));
+        Clic(tav, X(r) - 200, Y(r) - 200);
+        Clic(tav, X(r) + 200, Y(r) - 200);
+        Clic(tav, X(r) + 200, Y(r) + 200, 2);
+    };
     struct Famille {
         const char* nom;
-        short fonction;
+        std::function<void()> menu;
+        std::function<void(int)> ligne;
         bool dimensions;
         std::function<short(int)> trace;
     };
     const Famille familles[] = {
-        {"spores 2D, row numbers", 2, false, Retrace::Trace_mesures},
-        {"spores 2D, \"insère dim\"", 2, true, Retrace::Trace_mesures},
-        {"counts", 10, false, Retrace::Trace_comptage},
-        {"polygons", 16, false, Retrace::Trace_surface},
+        {"spores 2D, row numbers", [&tav] { tav.MnuFonc_Click(2); }, spores, false, Retrace::Trace_mesures},
+        {"spores 2D, \"insère dim\"", {}, {}, true, Retrace::Trace_mesures},
+        {"counts", [&tav] { tav.Mncp_Click(1); }, comptes, false, Retrace::Trace_comptage},
+        {"polygons", [&tav] { tav.Mnusurf_Click(2); }, polygones, false, Retrace::Trace_surface},
     };
     for (const Famille& f : familles) {
-        NumFonction = f.fonction;
-        PGr::Choix_fonction();
-        PolygoneCercles = -1;
+        // A family without a menu draws the rows of the one before it.
+        if (f.menu && !Mesure_255(f.menu, f.ligne)) return Echec(f.nom);
         tav.Affmesure.Value = f.dimensions ? 1 : 0;
-        Remplit();
         const double lignes = chrono(
             21, [&f] {
                 for (int r = 1; r <= 255; ++r) f.trace(r);
             },
             repeint);
         const double tout = chrono(21, [&tav] { tav.Retrace(0); });
+        // The rows drawn over the repainted view change it.
+        repeint();
+        const QImage vue = tav.Picture1.surface().ImageAffichee();
+        for (int r = 1; r <= 255; ++r) f.trace(r);
+        if (tav.Picture1.surface().ImageAffichee() == vue) return Echec(f.nom);
         std::printf("%-26s 255 rows drawn: %.3f ms (target <= 2 ms); whole redraw: %.3f ms\n", f.nom, lignes, tout);
     }
     return 0;

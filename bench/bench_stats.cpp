@@ -50,6 +50,12 @@ int main(int argc, char** argv) {
                    Test_Shapiro_Wilk(init, x, n, n, int(std::nearbyint(n / 2.0)), a, W, pw, faute);
                    return pw;
                });
+        bool init = false;
+        std::vector<double> a(std::size_t(n) + 1);
+        double W = 0, pw = 0;
+        short faute = 0;
+        Test_Shapiro_Wilk(init, x, n, n, int(std::nearbyint(n / 2.0)), a, W, pw, faute);
+        if (faute != 0 || !(W > 0 && W <= 1)) return Echec("Test_Shapiro_Wilk gave no W");
     }
     // Evenly spaced values: every gap is the smallest, the stretch loses one value a pass.
     for (int n : {255, 10000, 32767}) {
@@ -57,11 +63,17 @@ int main(int argc, char** argv) {
         for (int i = 1; i <= n; ++i) x[std::size_t(i)] = i;
         mesure(QByteArray("Valeur_Dominante, evenly spaced, n = ").append(QByteArray::number(n)).constData(), 20,
                [&x](int) { return Valeur_Dominante(0, x); });
+        const double v = Valeur_Dominante(0, x);
+        if (!(v >= 1 && v <= n)) return Echec("Valeur_Dominante gave no value of the series");
     }
     QString serie;
     for (int i = 1; i <= 256; ++i) serie += QString::number((i * 37) % 101) + ';';
     mesure("Lance_Test homogeneity, 256 values", 2000, [&serie](int) {
         return double(Lance_Test({Code_Homogeneite, serie, false, QStringLiteral("5")}).Resultat.size());
     });
+    if (Lance_Test({Code_Homogeneite, serie, false, QStringLiteral("5")}).Resultat.isEmpty())
+        return Echec("Lance_Test gave no result");
+    if (std::fabs(Repartition_Normale(0) - 0.5) > 1e-9 || std::fabs(Student_Inverse(0.5, 3)) > 1e-9)
+        return Echec("a law is off at its centre");
     return 0;
 }

@@ -25,6 +25,8 @@ namespace {
 
 // Runs of each case, the median printed; a profiler's run asks for fewer (first argument).
 int Essais = 15;
+// Whether "Calcul" and the paste did their work.
+bool Reussi = false;
 
 // Spore lengths in hundredths of a micron, from four species of a collection mixed:
 // small (9 um), middling (22 um), long (45 um) and very long spores (70 um), each spread
@@ -133,6 +135,7 @@ void Mesures(FenHisto& f) {
         },
         [&] { script.message(QStringLiteral(" ? "), Prompts::Yes); });
     const bool collage_ok = NbColonnesStat == 6 && NbLignesGrille == 257;
+    Reussi = calcul_ok && collage_ok;
 
     std::printf("\n%-58s %10s\n", qPrintable(QStringLiteral("statistics window, median of %1").arg(Essais)), "ms");
     std::printf("%-58s %10.2f\n", "bare parse of the 32,767-value series text", nue);
@@ -151,12 +154,12 @@ int main(int argc, char** argv) {
     Environnement();
     QApplication app(argc, argv);
     if (argc > 1) Essais = std::max(1, QString::fromLocal8Bit(argv[1]).toInt());
+    Essais = Fois(Essais);
     QTemporaryDir dossier;
     DossierApplication = dossier.path();
     // A first start: no settings file yet, which the user is told of.
     Prompts::Script demarrage;
     demarrage.message(QStringLiteral("Tavl.dat"), Prompts::Ok);
-    Prompts::Script::setFailureHook([](const QString& p) { std::fprintf(stderr, "unexpected prompt: %s\n", qPrintable(p)); });
     FenHisto::setModalHook([](FenHisto& f) {
         Mesures(f);
         Prompts::Script quitter;
@@ -164,5 +167,5 @@ int main(int argc, char** argv) {
         f.Ferme_Histo();
     });
     Tav::instance()->Form_Load();
-    return 0;
+    return Reussi ? 0 : Echec("\"Calcul\" or the paste did not do its work");
 }

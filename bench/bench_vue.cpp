@@ -30,15 +30,15 @@ int main(int argc, char** argv) {
     Tav& tav = *Tav::instance();
 
     const QString p24 = dir.filePath(QStringLiteral("24mp.jpg"));
-    if (!Ecrit_jpeg(p24, 6000, 4000)) return 1;
+    if (!Ecrit_jpeg(p24, 6000, 4000)) return Echec("the JPEG was not written");
     const double decodage = chrono(5, [&](int) {
         QImageReader r(p24);
         QImage i;
         r.read(&i);
     });
-    const double ouverture = chrono(5, [&](int) {
-        BGr::Charge_image_base(p24);
-    });
+    bool ouvert = true;
+    const double ouverture = chrono(5, [&](int) { ouvert = BGr::Charge_image_base(p24) && ouvert; });
+    if (!ouvert) return Echec("the 24 MP JPEG did not open");
     std::printf("24 MP JPEG: bare decode %.1f ms, Charge_image_base to the painted view %.1f ms, ratio %.3f "
                 "(bound 1.2)\n",
                 decodage, ouverture, ouverture / decodage);
@@ -49,7 +49,13 @@ int main(int argc, char** argv) {
         BGr::Decale_vue(d, d / 2);
     });
     std::printf("pan frame %.2f ms (bound 8)\n", pan);
-    const double zoom = chrono(60, [&](int i) { tav.Czoom_Click(i % 2 ? 1 : 0); });
+    const short niveau = NiveauZoom;
+    bool zoome = false;
+    const double zoom = chrono(60, [&](int i) {
+        tav.Czoom_Click(i % 2 ? 1 : 0);
+        zoome = zoome || NiveauZoom != niveau;
+    });
+    if (!zoome) return Echec("the zoom buttons changed no level");
     std::printf("zoom frame %.2f ms (bound 8)\n", zoom);
     tav.Czoom_Click(0);
     tav.Czoom_Click(0);
@@ -59,7 +65,7 @@ int main(int argc, char** argv) {
     std::printf("magnifier update %.3f ms (bound 4)\n", loupe);
 
     const QString p100 = dir.filePath(QStringLiteral("100mp.jpg"));
-    if (!Ecrit_jpeg(p100, 12000, 8400)) return 1;
+    if (!Ecrit_jpeg(p100, 12000, 8400)) return Echec("the 100 MP JPEG was not written");
     const double decodage100 = chrono(1, [&](int) {
         QImageReader r(p100);
         QImage i;
@@ -69,5 +75,5 @@ int main(int argc, char** argv) {
     const double ouverture100 = chrono(1, [&](int) { lu = BGr::Charge_image_base(p100); });
     std::printf("100 MP JPEG: opened %s in %.0f ms (bare decode %.0f ms)\n", lu ? "yes" : "NO", ouverture100,
                 decodage100);
-    return lu ? 0 : 1;
+    return lu ? 0 : Echec("the 100 MP JPEG did not open");
 }

@@ -1,5 +1,10 @@
 // What the benchmark programs share: medians of timed runs, a per-call timer, a photograph-like
-// JPEG, and the program started with its view laid out at 1600 x 1000 pixels.
+// JPEG, the program started with its view laid out at 1600 x 1000 pixels, a picture opened
+// as the file menu opens it, and the short mode.
+//
+// Short mode (TAVIREL_BENCH_COURT=1 in the environment): every case runs once or twice, only
+// to check that its work is done; the figures it prints mean nothing. Every benchmark exits
+// non-zero when its work did not happen, in either mode.
 #pragma once
 #include <QElapsedTimer>
 #include <QImage>
@@ -7,10 +12,12 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QString>
+#include <QtGlobal>
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <type_traits>
 #include <vector>
@@ -19,13 +26,38 @@
 #include "base/etat_partage.h"
 #include "base/tav.h"
 #include "image/vue.h"
+#include "platform/prompts.h"
+#include "platform/waits.h"
 
 namespace Bench {
+
+// A prompt that no case answers ends the benchmark as failed, where a dialog would wait
+// for a hand that never comes; a case's own script answers the prompts it expects.
+inline void Invites_gardees() {
+    Prompts::Script::setFailureHook([](const QString& invite) {
+        std::fprintf(stderr, "FAILED: unexpected prompt: %s\n", qPrintable(invite));
+        std::exit(1);
+    });
+    static Prompts::Script garde;
+}
 
 // Every benchmark runs offscreen, without the platform plugin's chatter.
 inline void Environnement() {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("QT_LOGGING_RULES", "*.debug=false;qt.qpa.*=false");
+    Invites_gardees();
+}
+
+// True in the short mode.
+inline bool Court() { return qEnvironmentVariableIsSet("TAVIREL_BENCH_COURT"); }
+
+// The runs of a case: `n`, or at most two in the short mode.
+inline int Fois(int n) { return Court() ? std::min(n, 2) : n; }
+
+// Says what did not happen and gives the exit status of a failed benchmark.
+inline int Echec(const char* quoi) {
+    std::fprintf(stderr, "FAILED: %s\n", quoi);
+    return 1;
 }
 
 inline double mediane(std::vector<double> v) {
@@ -38,6 +70,7 @@ inline double maximum(const std::vector<double>& v) { return *std::max_element(v
 // Milliseconds of `n` runs of `f` (each after `avant`, untimed), the median; `f` gets the run's number.
 inline double chrono(int n, const std::function<void(int)>& f, const std::function<void()>& avant = {}) {
     std::vector<double> t;
+    n = Fois(n);
     for (int i = 0; i < n; ++i) {
         if (avant) avant();
         QElapsedTimer e;
@@ -56,6 +89,7 @@ inline double chrono(int n, const std::function<void()>& f, const std::function<
 template <typename F>
 void mesure(const char* nom, int fois, F f) {
     static volatile double puits = 0;
+    fois = Fois(fois);
     const auto t0 = std::chrono::steady_clock::now();
     for (int i = 0; i < fois; ++i) {
         if constexpr (std::is_void_v<decltype(f(i))>) f(i);
@@ -116,14 +150,17 @@ inline void Demarre_vue_1600(const QString& dossier) {
     std::printf("view %d x %d pixels\n", tav.Picture1.surface().largeurPx(), tav.Picture1.surface().hauteurPx());
 }
 
-// A 4000 x 3000 test picture written in `dossier` and shown in a clean view, as the loader's
-// first image: what the measuring benchmarks draw over.
-inline bool Montre_image_test(const QString& dossier, bool ellipses = true) {
+// A 4000 x 3000 test picture written in `dossier` and opened through the file menu's
+// "Ouvrir Image" as a user opens it: the loader's first picture, shown and selected, what
+// the measuring benchmarks draw over. The open's pause runs on a clock that does not wait.
+inline bool Ouvre_image_test(const QString& dossier, bool ellipses = true) {
     const QString chemin = dossier + QStringLiteral("/image.png");
-    if (!Image_test(4000, 3000, ellipses).save(chemin) || !BGr::Charge_image_base(chemin)) return false;
-    BGr::Efface_vue();
-    IndexImageActive = 1;  // as selecting the loader's first image does
-    return true;
+    if (!Image_test(4000, 3000, ellipses).save(chemin)) return false;
+    Waits::FakeClock horloge;
+    Prompts::Script script;
+    script.open(chemin, QStringLiteral("Ouvrir Image"));
+    Tav::instance()->MnuFIC_Click(1);
+    return script.remaining() == 0 && NomImageActive == chemin && IndexImageActive == 1;
 }
 
 } // namespace Bench

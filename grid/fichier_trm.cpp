@@ -52,7 +52,10 @@ QStringList Lignes_trame(const std::vector<int>& lignes, const QString& extraits
         images = std::max<int>(images, c.lignes.back().Image);
         // The rows of picture 0 keep the width they read with: the pasted picture goes
         // with the session, and another paste may take its place before the file is read.
-        if (c.lignes.back().Image == 0) c.largeurImage0 = PixelsImage0;
+        if (c.lignes.back().Image == 0) {
+            c.largeurImage0 = PixelsImage0;
+            c.calibrage0 = CalibrageImage[0];
+        }
     }
     images = std::min(images, 50);
     for (int i = 1; i <= images; ++i) c.calibrages.push_back(CalibrageImage[i]);
@@ -110,7 +113,7 @@ bool Charge_mesures() {
         InitFaite = 0;
         // The picture on screen is none of the file's: no row is read with its scale.
         IndexImageActive = 0;
-    });
+    }, true);
     if (statut == 1) return false;
 
     Mstat::Recopie_Grille(0);

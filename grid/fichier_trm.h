@@ -32,8 +32,12 @@ bool Ecrit_trame(const QString& chemin);
 // image whose coefficient the file lacks or refuses is never calibrated (0), and an image
 // a row names with no name in the file keeps a blank place in the list. A refused file
 // changes nothing; `avant` runs once the file is known to be taken, before anything of it
-// is applied.
-void Lit_trame(const QString& chemin, short& statut, const std::function<void()>& avant = {});
+// is applied. Every value is checked before `avant`: one the program cannot use is a
+// damaged field, never a failure half-way through. With `signaleLargeur`, rows on
+// picture 0 from a file that does not give its width ("LARGEUR0") are told to the user
+// once (a refresh reads back the width it wrote with, and says nothing).
+void Lit_trame(const QString& chemin, short& statut, const std::function<void()>& avant = {},
+               bool signaleLargeur = false);
 
 // Image `image` (0 to 50, 0 the picture the list does not hold) takes `coefficient`, and
 // the rows measured on it are computed again with it; another image number raises

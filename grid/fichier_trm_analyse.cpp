@@ -96,6 +96,15 @@ Lecture Analyse_trame(const QStringList& lignes, const Contexte& contexte) {
     int lignesGrille = contexte.lignesGrille;
     int taille = contexte.tailleGrille;
     bool trameVue = false;
+    // The keys a file gives once: a second one is damaged, whichever comes first, so that
+    // no value is applied twice and none silently replaces another.
+    bool pctswVu = false, largeur0Vue = false, calibrage0Vu = false;
+    const auto Repetee = [&f](bool& vue, int numero, const char* motif) {
+        if (vue) f.faute(numero, motif);
+        const bool deja = vue;
+        vue = true;
+        return deja;
+    };
 
     while (!f.fin()) {
         const QString ligne = lignes[f.pos++];
@@ -159,14 +168,25 @@ Lecture Analyse_trame(const QStringList& lignes, const Contexte& contexte) {
                 if (i <= 50) e.reels.push_back(x);
             }
         } else if (cle == QLatin1String("PCTSW")) {
-            if (!Nombre_lu(valeur, x) || x <= 0) { f.faute(numero, "PCTSW illisible"); continue; }
+            if (Repetee(pctswVu, numero, "PCTSW répété")) continue;
+            // A width no view has (1E+30, 1E-300) would rescale nothing or everything.
+            if (!Nombre_lu(valeur, x) || !(float(x) >= LargeurVueMin && float(x) <= LargeurVueMax)) {
+                f.faute(numero, "PCTSW hors limites");
+                continue;
+            }
             e.cle = Cle::Pctsw;
             e.reel = x;
             e.entier = nbImages;
         } else if (cle == QLatin1String("LARGEUR0")) {
-            if (!Entier_lu(valeur, 1, 2147483647, n)) { f.faute(numero, "LARGEUR0 illisible"); continue; }
+            if (Repetee(largeur0Vue, numero, "LARGEUR0 répété")) continue;
+            if (!Entier_lu(valeur, 1, double(LargeurImageMax), n)) { f.faute(numero, "LARGEUR0 hors limites"); continue; }
             e.cle = Cle::Largeur0;
             e.entier = n;
+        } else if (cle == QLatin1String("CALIBRAGE0")) {
+            if (Repetee(calibrage0Vu, numero, "CALIBRAGE0 répété")) continue;
+            if (!Nombre_lu(valeur, x)) { f.faute(numero, "CALIBRAGE0 illisible"); continue; }
+            e.cle = Cle::Calibrage0;
+            e.reel = x;
         } else if (cle == QLatin1String("IMAGES")) {
             e.cle = Cle::Images;
             for (int i = 1; i <= nbImages; ++i) {

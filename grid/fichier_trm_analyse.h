@@ -42,6 +42,7 @@ enum class Cle {
     Calibrage,     // reels: the calibrations of images 1, 2, ... (at most 50)
     Pctsw,         // reel: the picture width the file was saved with; entier: its image count
     Largeur0,      // entier: the width in pixels of picture 0, which the rows numbered 0 read with
+    Calibrage0,    // reel: the calibration of picture 0, which the rows numbered 0 read with
     Images,        // textes: the image paths, a blank line keeping its place (at most 50)
     Commentaires,  // commentaires
     Lignes,        // lignes: the row block
@@ -68,6 +69,14 @@ Lecture Analyse_trame(const QStringList& lignes, const Contexte& contexte = {});
 
 // The coordinates a row line may give: 16 values of 4 coordinates.
 inline constexpr int PointsMax = 64;
+// The widest picture the program can hold: its extent in HIMETRIC units (2540 / 96 of a
+// pixel) must stay a 32-bit whole number.
+inline constexpr long long LargeurImageMax = 81164736;
+static_assert(LargeurImageMax * 2540 / 96 <= 2147483647 && (LargeurImageMax + 1) * 2540 / 96 > 2147483647);
+// The widths "PCTSW" may give, in twips: a view of one pixel to one of 32,767 pixels.
+inline constexpr double LargeurVueMin = 15;
+inline constexpr double LargeurVueMax = 32767.0 * 15;
+
 // The rows the records can hold (TableMesuresMax - 1): the largest grid's measurement rows.
 inline constexpr int LignesMax = 255;
 

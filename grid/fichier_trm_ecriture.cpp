@@ -39,6 +39,8 @@ QStringList Lignes_fichier(const Contenu& c) {
     l << QStringLiteral("RESH = ") + simple_imprime(c.largeurEcran);
     l << QStringLiteral("PCTSW = ") + simple_imprime(c.largeurImage);
     if (c.largeurImage0 > 0) l << QStringLiteral("LARGEUR0= ") + entier(c.largeurImage0);
+    // Readers that do not know the key pass over it, as over "LARGEUR0".
+    if (c.calibrage0) l << QStringLiteral("CALIBRAGE0= ") + double_imprime(*c.calibrage0);
     l << QStringLiteral("IMAGES= ");
     for (int i = 0; i < images; ++i) l << (i < c.images.size() ? TextFile::uneLigne(c.images[i]) : QString());
     if (!c.extraits.isEmpty()) l << QStringLiteral("EXTRAITS= ") + TextFile::uneLigne(c.extraits);

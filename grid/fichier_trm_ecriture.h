@@ -3,6 +3,7 @@
 // its inputs, so that the lines can be built and checked without a grid or a window.
 // Gen::Lignes_trame gathers the inputs from the grid, the records and the view.
 #include <QStringList>
+#include <optional>
 #include <vector>
 
 #include "grid/etat_grille.h"
@@ -17,6 +18,7 @@ struct Contenu {
     float largeurEcran = 0;         // "RESH": the screen's width in pixels
     float largeurImage = 0;         // "PCTSW": the view's picture width (its scale width)
     long largeurImage0 = 0;         // "LARGEUR0": the width in pixels of picture 0, when rows name it
+    std::optional<double> calibrage0; // "CALIBRAGE0": the calibration of picture 0, when rows name it
     QStringList images;             // image paths; the images without one are written blank
     QString extraits;               // the extract line "EXTRAITS= " when not empty
     QStringList commentaires;       // one per row; line breaks become blanks

@@ -5,6 +5,8 @@
 #include <functional>
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <vector>
 
 #include "base/coefficients.h"
 #include "base/declarations.h"
@@ -38,7 +40,7 @@ void Ecrit_cellule(int ligne, int colonne, const QString& texte) {
 
 namespace Gen {
 
-void Lit_trame(const QString& chemin, short& statut, const std::function<void()>& avant) {
+void Lit_trame(const QString& chemin, short& statut, const std::function<void()>& avant, bool signaleLargeur) {
     const QString fichier = chemin.isEmpty() ? Chemin_donnees(QStringLiteral("mesure.trm")) : chemin;
     // A missing file leaves the grid as it is: nothing is there to replace it.
     if (!Fichier_existe(fichier, QStringLiteral("fichier trame absent "), 1)) return;
@@ -69,8 +71,37 @@ void Lit_trame(const QString& chemin, short& statut, const std::function<void()>
     // never calibrated (0), and no row reads a coefficient of the file read before.
     bool imagesRemplacees = false;
     const QStringList listeAvant = ListIMGchar.items();
-    const bool largeurDonnee = std::any_of(lu.elements.begin(), lu.elements.end(),
-                                           [](const Trm::Element& e) { return e.cle == Trm::Cle::Pctsw; });
+    // The coefficients count per the view width "PCTSW" gives, wherever the key stands;
+    // without it, per the view of the start, as the other files keep a coefficient.
+    const Trm::Element* pctsw = nullptr;
+    bool largeur0 = false;
+    for (const Trm::Element& e : lu.elements) {
+        if (e.cle == Trm::Cle::Pctsw) pctsw = &e;
+        if (e.cle == Trm::Cle::Largeur0) largeur0 = true;
+    }
+    const double vue = Gen::Largeur_vue_calibree();
+    const bool autreVue = pctsw && vue > 0 && float(pctsw->reel) != float(vue) &&
+                          Vb::CStr_simple(float(pctsw->reel)) != Vb::CStr_simple(float(vue));
+    // A coefficient of the file as it is in force here; none when it is no coefficient. A
+    // number that is no coefficient leaves its image never calibrated (0), as the writer
+    // finds such an image.
+    const auto Coefficient_lu = [&](double x) -> std::optional<double> {
+        if (x == 0) return 0.0;
+        if (!Gen::Coefficient_valable(x)) return std::nullopt;
+        const double c = !pctsw ? Gen::Coefficient_en_vigueur(x) : autreVue ? float(pctsw->reel) * x / vue : x;
+        if (!Gen::Coefficient_valable(c)) return std::nullopt;
+        return c;
+    };
+    // The screen's correction is told only when it changes a coefficient.
+    bool corrige = false;
+    for (const Trm::Element& e : lu.elements) {
+        std::vector<double> lus = e.reels;  // the calibration block's
+        if (e.cle == Trm::Cle::Calibrage0) lus.push_back(e.reel);
+        for (const double x : lus) {
+            const std::optional<double> c = Coefficient_lu(x);
+            corrige = corrige || (autreVue && c && *c != x);
+        }
+    }
     const auto Remplace_images = [&imagesRemplacees] {
         if (imagesRemplacees) return;
         imagesRemplacees = true;
@@ -86,7 +117,10 @@ void Lit_trame(const QString& chemin, short& statut, const std::function<void()>
         if (e.cle == Trm::Cle::Images) nommees = int(e.textes.size());
     const int imageMax = std::max(nommees, 50 - 1);
 
-    for (const Trm::Element& e : lu.elements) {
+    // Every value was checked before the grid was cleared; a step that fails all the same
+    // is a damaged field like any other, and the rest of the file loads.
+    bool recalcule = false, surImage0 = false;
+    for (const Trm::Element& e : lu.elements) try {
         Remplace_images();
         switch (e.cle) {
         case Trm::Cle::Indpres:
@@ -103,29 +137,21 @@ void Lit_trame(const QString& chemin, short& statut, const std::function<void()>
             PGr::Choix_fonction();
             break;
         case Trm::Cle::Calibrage:
-            // A number that is no coefficient leaves its image never calibrated (0), as the
-            // writer finds such an image. Without the width they count per, the slots are
-            // taken as the other files keep a coefficient: for the view of the start.
             for (size_t i = 0; i < e.reels.size(); ++i) {
-                if (Gen::Coefficient_valable(e.reels[i]) || e.reels[i] == 0)
-                    CalibrageImage[i + 1] = largeurDonnee ? e.reels[i] : Gen::Coefficient_en_vigueur(e.reels[i]);
+                const std::optional<double> c = Coefficient_lu(e.reels[i]);
+                if (c) CalibrageImage[i + 1] = *c;
                 else Faute(e.ligne + int(i) + 1);
             }
             break;
-        case Trm::Cle::Pctsw: {
-            // The slots count per the view's width over the divisor of a maximised window,
-            // as the writer gives it; a width the file writes alike is the same.
-            const double largeur = Gen::Largeur_vue_calibree();
-            if (float(e.reel) != float(largeur) && Vb::CStr_simple(float(e.reel)) != Vb::CStr_simple(float(largeur))) {
-                Prompts::msgBox(Lib_Langue[210], Prompts::OkOnly);
-                if (largeur > 0)
-                    for (int i = 1; i <= std::min<int>(int(e.entier), 50); ++i) {
-                        const double c = float(e.reel) * CalibrageImage[i] / largeur;
-                        if (Gen::Coefficient_valable(c)) CalibrageImage[i] = c;
-                    }
-            }
+        case Trm::Cle::Calibrage0:
+            // The rows numbered 0 read with the coefficient they were saved with, not the
+            // one a new session starts with.
+            if (const std::optional<double> c = Coefficient_lu(e.reel)) CalibrageImage[0] = *c;
+            else Faute(e.ligne);
             break;
-        }
+        case Trm::Cle::Pctsw:
+            if (corrige) Prompts::msgBox(Lib_Langue[210], Prompts::OkOnly);
+            break;
         case Trm::Cle::Largeur0:
             // The rows numbered 0 read with the width of the picture they were measured on:
             // a load shows the file's pictures, not one pasted here, and a refresh reads
@@ -142,15 +168,21 @@ void Lit_trame(const QString& chemin, short& statut, const std::function<void()>
             for (const Trm::Commentaire& c : e.commentaires) Ecrit_cellule(c.rang, GrilleRef.Cols() - 1, c.texte);
             break;
         case Trm::Cle::Lignes: {
-            const bool recalcule = NumFonction != 0 && Declarations::NombreColonnes(NumFonction) > 0;
-            for (Trm::LigneLue l : e.lignes) {
-                if (l.image && *l.image > imageMax) l.image.reset();
-                if (!Trm::Etape_ligne(l, recalcule, suite)) Faute(l.ligne);
-            }
+            recalcule = NumFonction != 0 && Declarations::NombreColonnes(NumFonction) > 0;
             lues = int(e.lignes.size());
+            for (Trm::LigneLue l : e.lignes) try {
+                if (l.image && *l.image > imageMax) l.image.reset();
+                surImage0 = surImage0 || (l.image == 0 && std::any_of(l.points.begin(), l.points.end(),
+                                                                     [](const auto& v) { return v.value_or(0) != 0; }));
+                if (!Trm::Etape_ligne(l, recalcule, suite)) Faute(l.ligne);
+            } catch (const Vb::Erreur&) {
+                Faute(l.ligne);
+            }
             break;
         }
         }
+    } catch (const Vb::Erreur&) {
+        Faute(e.ligne);
     }
 
     Remplace_images();  // a file that holds no key at all
@@ -170,6 +202,10 @@ void Lit_trame(const QString& chemin, short& statut, const std::function<void()>
 
     Lecture::Groupe_apres_lecture(listeAvant);
     if (NumFonction == 20) Rappels::Init_Couleur();
+
+    // Rows on picture 0 from a file that does not say its width read with the width at
+    // hand, which may not be the one they were saved with (a row of no point reads 0).
+    if (signaleLargeur && recalcule && surImage0 && !largeur0) Prompts::msgBox(Lib_Langue[250], Prompts::OkOnly);
 
     if (premiereFaute) Lecture::Signale_faute(fichier, premiereFaute);
 }

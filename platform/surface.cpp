@@ -5,62 +5,9 @@
 #include <algorithm>
 #include <cmath>
 
-namespace {
-// Pixel coordinates are held within this many pixels of the picture's origin: far
-// beyond any picture, yet small enough that whole numbers and the painter's own fixed
-// point arithmetic cannot overflow. A value a user types may map anywhere ("1e308").
-constexpr double LimitePixels = 1 << 20;
+#include "platform/surface_trace.h"
 
-double borne(double v) {
-    if (std::isnan(v)) return -LimitePixels;  // no place at all: off the picture
-    return std::clamp(v, -LimitePixels, LimitePixels);
-}
-
-// Device pixels are whole: a coordinate maps to the nearest pixel centre.
-int pixel(double v) { return int(std::floor(borne(v) + 0.5)); }
-
-// The part of the segment a-b within the held range, so that a far end keeps the
-// segment's direction; false when no part of it lies there.
-bool coupe(QPointF& a, QPointF& b) {
-    if (std::isnan(a.x()) || std::isnan(a.y()) || std::isnan(b.x()) || std::isnan(b.y())) return false;
-    const auto dedans = [](const QPointF& p) {
-        return std::fabs(p.x()) <= LimitePixels && std::fabs(p.y()) <= LimitePixels;
-    };
-    if (dedans(a) && dedans(b)) return true;
-    const double dx = b.x() - a.x(), dy = b.y() - a.y();
-    if (!std::isfinite(dx) || !std::isfinite(dy)) {
-        // An infinite end: the segment runs from the finite end along the infinite one's
-        // side, or it is a point at infinity.
-        const auto signe = [](double v) { return v > 0 ? 1.0 : (v < 0 ? -1.0 : 0.0); };
-        if (std::isfinite(a.x()) && std::isfinite(a.y())) {
-            b = QPointF(std::isfinite(b.x()) ? borne(b.x()) : signe(b.x()) * LimitePixels,
-                        std::isfinite(b.y()) ? borne(b.y()) : signe(b.y()) * LimitePixels);
-            a = QPointF(borne(a.x()), borne(a.y()));
-            return true;
-        }
-        if (std::isfinite(b.x()) && std::isfinite(b.y())) return coupe(b, a);
-        return false;
-    }
-    // Liang-Barsky: the parameters at which the segment enters and leaves the square.
-    double t0 = 0, t1 = 1;
-    const double p[4] = {-dx, dx, -dy, dy};
-    const double q[4] = {a.x() + LimitePixels, LimitePixels - a.x(), a.y() + LimitePixels, LimitePixels - a.y()};
-    for (int i = 0; i < 4; ++i) {
-        if (p[i] == 0) {
-            if (q[i] < 0) return false;
-            continue;
-        }
-        const double r = q[i] / p[i];
-        if (p[i] < 0) t0 = std::max(t0, r);
-        else t1 = std::min(t1, r);
-        if (t0 > t1) return false;
-    }
-    const QPointF debut(a.x() + t0 * dx, a.y() + t0 * dy), fin(a.x() + t1 * dx, a.y() + t1 * dy);
-    a = QPointF(borne(debut.x()), borne(debut.y()));
-    b = QPointF(borne(fin.x()), borne(fin.y()));
-    return true;
-}
-} // namespace
+using namespace TraceSurface;
 
 Surface::Surface(int largeurPx, int hauteurPx)
     : image_(std::max(1, largeurPx), std::max(1, hauteurPx), QImage::Format_RGB32) {
@@ -144,23 +91,6 @@ QImage& Surface::cible() {
     return transitoire_;
 }
 
-namespace {
-// A painter set for the surface's draw mode, aliased so that lines stay crisp.
-void preparer(QPainter& p, int mode) {
-    p.setRenderHint(QPainter::Antialiasing, false);
-    if (mode == Surface::Inverse) p.setCompositionMode(QPainter::RasterOp_NotDestination);
-    else if (mode == Surface::Xor) p.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
-    else if (mode == Surface::MasquePlume) p.setCompositionMode(QPainter::RasterOp_SourceAndDestination);
-    else if (mode == Surface::FusionPlumeNonEcran) p.setCompositionMode(QPainter::RasterOp_SourceOrNotDestination);
-}
-
-// The pen of Line: a width of 1 or less is cosmetic, exactly one pixel.
-QPen plume(const QColor& couleur, int largeur) {
-    QPen pen(couleur, std::max(1, largeur), Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin);
-    if (largeur <= 1) pen.setWidth(0);
-    return pen;
-}
-} // namespace
 
 void Surface::Cls() {
     transitoire_ = QImage();
@@ -170,79 +100,6 @@ void Surface::Cls() {
     changed();
 }
 
-void Surface::Line(double x1, double y1, double x2, double y2, long c, Trait trait) {
-    QPointF a = versPixels(x1, y1), b = versPixels(x2, y2);
-    // A box's corners are held each on its own; a segment keeps its direction.
-    const bool trace = trait != Segment || coupe(a, b);
-    const QPoint pa(pixel(a.x()), pixel(a.y())), pb(pixel(b.x()), pixel(b.y()));
-    const QColor col = crayon(c);
-    if (trace) {
-        QPainter p(&cible());
-        preparer(p, DrawMode);
-        const QPen pen = plume(col, DrawWidth);
-        const QRect r(QPoint(std::min(pa.x(), pb.x()), std::min(pa.y(), pb.y())),
-                      QPoint(std::max(pa.x(), pb.x()), std::max(pa.y(), pb.y())));
-        switch (trait) {
-        case Segment:
-            p.setPen(pen);
-            p.drawLine(pa, pb);
-            break;
-        case Boite:
-            p.setPen(pen);
-            p.setBrush(FillStyle == Plein ? QBrush(couleur(FillColor)) : Qt::NoBrush);
-            p.drawRect(QRect(r.topLeft(), QSize(r.width() - 1, r.height() - 1)));
-            break;
-        case BoitePleine:
-            p.fillRect(r, col);
-            break;
-        }
-    }
-    CurrentX = x2;
-    CurrentY = y2;
-    changed();
-}
-
-void Surface::LineVers(double x, double y, long c, Trait trait) { Line(CurrentX, CurrentY, x, y, c, trait); }
-
-void Surface::Lignes(const std::vector<Ligne>& lignes, long c) {
-    if (lignes.empty()) return;
-    std::vector<QLine> traits;
-    traits.reserve(lignes.size());
-    for (const Ligne& l : lignes) {
-        QPointF a = versPixels(l.x1, l.y1), b = versPixels(l.x2, l.y2);
-        if (coupe(a, b)) traits.emplace_back(pixel(a.x()), pixel(a.y()), pixel(b.x()), pixel(b.y()));
-    }
-    if (!traits.empty()) {
-        const QPen pen = plume(crayon(c), DrawWidth);
-        QImage& ou = cible();
-        if (DrawMode == MasquePlume) {
-            // Qt spreads a raster operation over many scanlines (a tall stick) across
-            // threads and waits for them, a hundred times the cost of the line itself. The
-            // lines go in plain copy onto a white picture, the pen's neutral, which is then
-            // masked with the surface once: a pixel two lines cover is masked with the pen
-            // once, as masking twice with the same pen changes nothing more.
-            QImage traces(ou.size(), ou.format());
-            traces.fill(Qt::white);
-            {
-                QPainter p(&traces);
-                preparer(p, Copie);
-                p.setPen(pen);
-                for (const QLine& t : traits) p.drawLine(t);
-            }
-            QPainter p(&ou);
-            preparer(p, MasquePlume);
-            p.drawImage(0, 0, traces);
-        } else {
-            QPainter p(&ou);
-            preparer(p, DrawMode);
-            p.setPen(pen);
-            for (const QLine& t : traits) p.drawLine(t);
-        }
-    }
-    CurrentX = lignes.back().x2;
-    CurrentY = lignes.back().y2;
-    changed();
-}
 
 void Surface::Circle(double x, double y, double rayon, long c, std::optional<double> debut,
                      std::optional<double> fin, double aspect) {

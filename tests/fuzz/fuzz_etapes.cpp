@@ -28,6 +28,7 @@
 #include "colour/fichiers_couleur.h"
 #include "grid/etat_grille.h"
 #include "grid/fichier_trm.h"
+#include "grid/fichier_trm_analyse.h"
 #include "grid/import_csv.h"
 #include "image/captures.h"
 #include "image/etat_image.h"
@@ -110,7 +111,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t tail
         Programme::Reprendre();
     }
 #if ETAPE == 1
-    Gen::Lit_trame(Fichier(octets, "f.trm"), statut);
+    Gen::Lit_trame(Fichier(octets, "f.trm"), statut, {}, true);
+    // Whatever the file, picture 0's width is one the program can hold, and every slot a
+    // coefficient or never calibrated (0).
+    VERIFIE(PixelsImage0 >= 0 && PixelsImage0 <= Trm::LargeurImageMax);
+    for (const double c : CalibrageImage) VERIFIE(c == 0 || Gen::Coefficient_valable(c));
 #elif ETAPE == 2
     Gen::Lit_csv(Fichier(octets, "f.csv"), statut);
 #elif ETAPE == 3
