@@ -101,36 +101,28 @@ void Ligne_densite(int i, const LigneTrame& t, bool surface = true) {
 }
 
 // Triangle: the vertices kept in the first two entries (P1 P2, then P1 P3) give the
-// surface by Heron's formula, the angle at P1 and the perimeter of sides counted in whole
-// pixels, each cut to the display pattern as the measure cuts them. A side too long to
-// count in whole pixels leaves the perimeter empty and the row reported faulty (false).
-bool Ligne_triangle(int i, const LigneTrame& t) {
+// surface by Heron's formula, the angle at P1 and the perimeter, each cut to the display
+// pattern as the measure cuts them. The sides are lengths like any other, read from the
+// record: whole pixels of the view would make the perimeter follow the window's size.
+void Ligne_triangle(int i, const LigneTrame& t) {
     const SegmentTrame& e1 = t.Segments[1];
     const SegmentTrame& e2 = t.Segments[2];
-    if (Vide(e1) && Vide(e2)) return true;  // a file written before triangles were kept
+    if (Vide(e1) && Vide(e2)) return;  // a file written before triangles were kept
     const Point p1{double(e1.x1), double(e1.y1)}, p2{double(e1.x2), double(e1.y2)}, p3{double(e2.x2), double(e2.y2)};
     const std::optional<double> facteur = Microns_par_unite(t.Image);
-    if (!facteur) return true;
-    const double k = *facteur, pixels = *Pixels_par_unite(t.Image);
+    if (!facteur) return;
+    const double k = *facteur;
     const double a = k * Ecart(p1, p2), b = k * Ecart(p1, p3), c = k * Ecart(p2, p3);
     const double m = (a + b + c) / 2;
     const double s = std::sqrt(std::max(0.0, m * (m - a) * (m - b) * (m - c)));
     const double ux = p2.x - p1.x, uy = p2.y - p1.y, vx = p3.x - p1.x, vy = p3.y - p1.y;
     const double angle = std::atan2(std::abs(ux * vy - uy * vx), ux * vx + uy * vy) * 180 / 3.14159;
-    double perimetre = 0;
-    bool compte = true;
-    for (const double cote : {Ecart(p1, p2), Ecart(p1, p3), Ecart(p2, p3)}) {
-        const double enPixels = Vb::ArrondiPair(cote * pixels);
-        if (!(std::fabs(enPixels) <= 2147483647.0)) compte = false;
-        else perimetre += Vb::CLng(enPixels) * CalibrageImage[t.Image];
-    }
     ValeursLigne[1] = Arrondi_affiche(s);
     ValeursLigne[2] = Arrondi_affiche(angle);
-    ValeursLigne[3] = compte ? Arrondi_affiche(perimetre) : 0;
+    ValeursLigne[3] = Arrondi_affiche(a + b + c);
     Ecrit_cellule(i, 1, Texte_plein(ValeursLigne[1]));
-    Ecrit_cellule(i, 2, compte ? Texte_plein(ValeursLigne[3]) : QString());
+    Ecrit_cellule(i, 2, Texte_plein(ValeursLigne[3]));
     Ecrit_cellule(i, 3, Texte_plein(ValeursLigne[2]));
-    return compte;
 }
 
 // Polygon: surface and perimeter kept x 1000 in the second entry, the ratios and the mean
@@ -200,22 +192,26 @@ void Ligne_couleur(int i, const LigneTrame& t) {
 }
 
 // Row i's cells from its record by the rule of its function; `lus` says which of its
-// values the record holds. False when the record is not sound.
-bool Cellules_ligne(int i, const LigneTrame& t, int m, const bool* lus) {
+// values the record holds.
+void Cellules_ligne(int i, const LigneTrame& t, int m, const bool* lus) {
     switch (NumFonction) {
     case 10: Ligne_comptage(i, t); break;
     case 11: Ligne_bosses(i, t); break;
     case 13:
     case 14: Ligne_densite(i, t); break;
-    case 15: return Ligne_triangle(i, t);
+    case 15: Ligne_triangle(i, t); break;
     case 16: Ligne_polygone(i, t); break;
     case 20: Ligne_couleur(i, t); break;
     default: Ligne_longueurs(i, t, m, lus); break;
     }
-    return true;
 }
 
 } // namespace
+
+std::optional<double> Unites_mesure_image(int image) {
+    if (image < 0 || image > 50) return std::nullopt;
+    return Pixels_par_unite(image);
+}
 
 void Recalcule_lignes_image(int image) {
     // Counts, polygons and colours keep no length of the picture's coefficient.
@@ -319,7 +315,7 @@ bool Etape_ligne(const LigneLue& lue, bool recalcule, SuiteLignes& suite) {
         t.Segments[EntreeCouleur + 1] = SegmentTrame();
     }
 
-    if (recalcule) sain = Cellules_ligne(i, t, m, lus) && sain;
+    if (recalcule) Cellules_ligne(i, t, m, lus);
     // Row i's line holds the closed flag of the polygon of row i - 1.
     if (NumFonction == 16 && i >= 2) suite.polygoneFerme = t.Segments[2].x2 != 0;
     Ecrit_cellule(i, GrilleRef.Cols() - 2, QString::number(t.Image));

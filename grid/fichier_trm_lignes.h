@@ -22,6 +22,11 @@ void Recalcule_lignes_image(int image);
 // factor changed, and the lengths its computed columns will be taken from.
 void Recalcule_ligne_en_cours(int image);
 
+// Units of measured length (picture pixels times the resolution factor) per picture unit
+// of the records, for picture `image` in the view as it stands: what a row's length in
+// picture units is multiplied by before its coefficient. None when the view gives no scale.
+std::optional<double> Unites_mesure_image(int image);
+
 // What the recording writes in row `ligne`, by the rule a reread applies to its record:
 // the value of step `etape` just recorded (0: none), and the values computed from the
 // record when the row is `complete`. Functions whose rows a reread does not recompute

@@ -154,14 +154,17 @@ void Tav::Efface_ligne(short& ligne) {
             if (n == 1) correction = -1;
         }
         if (row < 1 || row >= GrilleRef.Rows()) return;
-        // An empty row stands for the row before it: the empty row being filled for the
-        // last complete row, the empty row below a row being filled for that row. A row
-        // that holds any value is the row the user chose.
-        bool vide = true;
-        for (int c = 1; c < GrilleRef.Cols(); ++c) vide = vide && GrilleRef.TextMatrix(row, c).isEmpty();
-        if (vide) {
+        // An empty row chosen ends the row being filled above it. With none under way
+        // there is nothing to end: a complete row goes only when the user chooses it, a
+        // row with an empty cell too. A row that holds any value is the row chosen.
+        const auto vide = [](int r) {
+            for (int c = 1; c < GrilleRef.Cols(); ++c)
+                if (!GrilleRef.TextMatrix(r, c).isEmpty()) return false;
+            return true;
+        };
+        if (vide(row)) {
             row -= 1;
-            if (row < 1) return;
+            if (row < 1 || row != n || vide(row)) return;
         }
         // Only a filled row or the row being filled can be deleted.
         if (row > n) return;

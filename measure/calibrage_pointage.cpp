@@ -2,6 +2,7 @@
 // objective standard's two measures. The pointing is an ordinary measured segment; the
 // recording hands it over here, the dialog asks for its size, and "OK" computes the
 // coefficient and takes the pointing's value back out of the grid.
+#include <algorithm>
 #include <cmath>
 
 #include "base/etat_partage.h"
@@ -14,6 +15,7 @@
 #include "grid/effacement.h"
 #include "grid/etat_grille.h"
 #include "grid/fichier_trm.h"
+#include "grid/fichier_trm_lignes.h"
 #include "grid/grille_affichage.h"
 #include "image/image_affichee.h"
 #include "image/services_image.h"
@@ -45,6 +47,7 @@ void Retire_pointage() {
     LignePointage = 0;
     EtapePointage = 0;
     LongueurPointage = 0;
+    ImagePointage = 0;
     if (ligne < 1 || etape < 1 || ligne >= GrilleRef.Rows() || etape >= GrilleRef.Cols()) return;
     Tav& t = tav();
     if (GrilleRef.TextMatrix(ligne, etape).isEmpty()) return;  // the user has already undone it
@@ -78,7 +81,8 @@ void Decimales_auto() {
     if (w > 100) FormatDecimal = QStringLiteral("###0.00");
 }
 
-// The dialog asks for the size of the segment just pointed, whose place and length it keeps.
+// The dialog asks for the size of the segment just pointed, whose place it keeps, with
+// its length as its record gives it: the coefficient is made on the length the row reads.
 void Ouvre_dialogue(const QString& invite, bool change_invite) {
     Tav& t = tav();
     t.Frame(8).Visible = true;
@@ -87,10 +91,22 @@ void Ouvre_dialogue(const QString& invite, bool change_invite) {
     if (change_invite) t.label(8).Caption = invite;
     LignePointage = LigneDerniereMesure;
     EtapePointage = EtapeDerniereMesure;
-    LongueurPointage = LongueurPixels;
+    const LigneTrame& trame = Trame(LigneDerniereMesure);
+    const SegmentTrame& s = trame.Segments[std::clamp<int>(EtapeDerniereMesure, 0, 16)];
+    LongueurPointage = std::hypot(double(s.x2) - double(s.x1), double(s.y2) - double(s.y1));
+    ImagePointage = trame.Image;
 }
 
 void Erreur_calcul() { throw Vb::Erreur(Vb::ErrDivisionZero, "Division by zero"); }
+
+// The pointing's length in units of measured length in the view as it stands, as its row
+// counts it, so that the coefficient made on it reads the typed size from that row.
+double Longueur_pointage() {
+    const std::optional<double> unites = Trm::Unites_mesure_image(ImagePointage);
+    const double L = unites ? LongueurPointage * *unites : 0;
+    if (!(L > 0) || !std::isfinite(L)) Erreur_calcul();
+    return L;
+}
 
 } // namespace
 
@@ -109,6 +125,7 @@ void Debut_pointage(short methode) {
     LignePointage = 0;
     EtapePointage = 0;
     LongueurPointage = 0;
+    ImagePointage = 0;
     EtalonPremierFait = 0;
 }
 
@@ -160,8 +177,7 @@ void Tav::Dialogue_calibrage_OK() {
                 Prompts::msgBox(QStringLiteral("Mini 0.0001"), Prompts::OkOnly);
                 return;
             }
-            const int L = LongueurPointage;
-            if (L <= 0) Erreur_calcul();
+            const double L = Longueur_pointage();
             double c = v / L;
             bool seconde_mesure = false;
             if (TypeCalibrage == 3) {
@@ -176,7 +192,7 @@ void Tav::Dialogue_calibrage_OK() {
                 } else {
                     // One ocular division against the standard: both pointings in the same
                     // units, so the ratio holds whatever coefficient was in force.
-                    const double r = (double(L) / EtalonLongueur) * EtalonValeur / v;
+                    const double r = (L / EtalonLongueur) * EtalonValeur / v;
                     Prompts::msgBox(Lib_Langue[181] + QLatin1Char(' ') + Vb::Format(r, QStringLiteral("###0.000")),
                                     Prompts::OkOnly);
                     // The coefficient stays the standard's: microns, not divisions, per unit.

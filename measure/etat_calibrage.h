@@ -7,9 +7,10 @@
 
 #define CHAMPS_ETAT_CALIBRAGE(X)                                                                 \
     X(short, EtapeCalibrage, 0)          /* last step of the calibration panel */                 \
-    X(int, LongueurPointage, 0)          /* its length in units of measured length */            \
+    X(double, LongueurPointage, 0)       /* its length in picture units, as its record gives it */ \
+    X(short, ImagePointage, 0)           /* the picture it was measured on */                     \
     X(short, EtalonPremierFait, 0)       /* the objective standard's first measure is validated */\
-    X(int, EtalonLongueur, 0)            /* that measure's length in units */                     \
+    X(double, EtalonLongueur, 0)         /* that measure's length in units */                     \
     X(double, EtalonValeur, 0)           /* the standard's known length typed for it */           \
     X(double, EtalonCoefficient, 0)      /* the coefficient that measure gave */                  \
     X(double, CalibrageAvantCorrection, 0) /* the coefficient when the correction frame opened */ \

@@ -22,13 +22,16 @@ namespace {
 // A value cut to the display pattern, as the grid keeps every measured value.
 double Coupe(double v) { return Gen::Val_decimal(Vb::Format(v, FormatDecimal)); }
 
-// A side in microns counted on whole pixels, as the lengths are.
+// A side in microns counted on whole pixels, as the polygon writes it along its side.
 double Cote_pixels(int ax, int ay, int bx, int by) {
     return PGr::Pixels_en_microns(Vb::CLng(PGr::Distance_points(ax, ay, bx, by)));
 }
 
 // Microns per view unit.
 double Microns_par_unite() { return KZoomCal * CalibrageActuel * FacteurZoom / DiviseurEchelle; }
+
+// A triangle's side in microns, as the row reads it: not counted on whole pixels of the view.
+double Cote(int ax, int ay, int bx, int by) { return Microns_par_unite() * std::hypot(double(ax) - bx, double(ay) - by); }
 
 // A surface or perimeter x 1000 as a whole number of the record; the fields hold 64 bits,
 // so no object the view can show overflows them.
@@ -70,7 +73,7 @@ void Mesure_Angle(int X, int Y, short& Button, short press) {
             Stocke_segment(n, PointDepartX, PointDepartY, X, Y);
             v.ForeColor = Couleur_trace(1);
             v.Line(PointDepartX, PointDepartY, X, Y);
-            ValeursLigne[3] += Cote_pixels(PointDepartX, PointDepartY, X, Y);
+            ValeursLigne[3] += Cote(PointDepartX, PointDepartY, X, Y);
             if (n > 1) {
                 const SegmentVue& avant = Segment_ecran(n - 1);
                 v.ForeColor = Couleur_trace(0);
@@ -92,7 +95,7 @@ void Mesure_Angle(int X, int Y, short& Button, short press) {
                              Vb::Format(angle, FormatDecimal);
     ValeursLigne[1] = Coupe(S);
     ValeursLigne[2] = Coupe(angle);
-    ValeursLigne[3] = Coupe(ValeursLigne[3] + Cote_pixels(p3.x, p3.y, p2.x, p2.y));
+    ValeursLigne[3] = Coupe(ValeursLigne[3] + Cote(p3.x, p3.y, p2.x, p2.y));
     Ajoute_Ligne_Grille();
     BGr::Inscrit_mesure_grille();
     Surface_enregistree();

@@ -44,14 +44,15 @@ protected:
     }
 };
 
-TEST_F(FichiersSains, TriangleTooLongToCountInPixelsLoadsWithAMessage) {
-    // A side of 2^41 units: the surface and angle stand, the perimeter stays empty. The
+TEST_F(FichiersSains, TriangleWithAHugeSideLoadsWithAMessage) {
+    // A side of 2^41 units and a vertex missing: the surface and angle stand, and the
+    // perimeter reads as any length does, with no count of whole pixels to overflow. The
     // row is on picture 0, whose width the file does not give: the user is told.
     Commande(&Tav::MnuFIC_Click, 10, Fichier(15, "1", "0;0;0;0;2199023255552;0;"), false,
              {Lib_Langue[250], QStringLiteral("ligne 9")});
     EXPECT_EQ(Trame(1).Segments[1].x2, 2199023255552LL);
     EXPECT_EQ(GrilleRef.TextMatrix(1, 1), QStringLiteral("0"));
-    EXPECT_TRUE(GrilleRef.TextMatrix(1, 2).isEmpty());
+    EXPECT_FALSE(GrilleRef.TextMatrix(1, 2).isEmpty());
 }
 
 TEST_F(FichiersSains, CommentAndCalibrationComeBackAsSaved) {

@@ -197,6 +197,8 @@ TEST_F(FichierCal, AccentsUtf8Et1252) {
 }
 
 TEST_F(FichierCal, SauvegardeOctetParOctet) {
+    // The bar of 400 units reads 400.0302 from its record: 100 um over it is
+    // 0.249981103552532 a unit, 50 um 0.124990551776266 (15 digits written).
     Fonction(1);
     tav.Bout_Click(10);
     Segment(400);
@@ -206,8 +208,8 @@ TEST_F(FichierCal, SauvegardeOctetParOctet) {
     script.message(QStringLiteral("création ") + Fichier());
     Sauve(QStringLiteral("x40"));
     EXPECT_EQ(script.remaining(), 0);
-    EXPECT_EQ(Octets(Fichier()), Entete1252 + QByteArrayLiteral("x40 =  0,25\r\n"));
-    EXPECT_EQ(tav.ListCalib.items(), QStringList({QStringLiteral("x40 = 0,25")}));
+    EXPECT_EQ(Octets(Fichier()), Entete1252 + QByteArrayLiteral("x40 =  0,249981103552532\r\n"));
+    EXPECT_EQ(tav.ListCalib.items(), QStringList({QStringLiteral("x40 = 0,249981103552532")}));
     EXPECT_FALSE(tav.Frame(7).Visible);
     {
         LocaleScope anglais(QLocale::English);
@@ -217,17 +219,17 @@ TEST_F(FichierCal, SauvegardeOctetParOctet) {
         OK();
         Sauve(QStringLiteral("x100 huile"));
     }
-    EXPECT_EQ(Octets(Fichier()), Entete1252 + QByteArrayLiteral("x40 =  0,25\r\nx100 huile =  0.125\r\n"));
+    EXPECT_EQ(Octets(Fichier()), Entete1252 + QByteArrayLiteral("x40 =  0,249981103552532\r\nx100 huile =  0.124990551776266\r\n"));
     // The header is never listed; the saved lines are, and a pick brings one back.
     Charge();
-    EXPECT_EQ(tav.ListCalib.items(), QStringList({QStringLiteral("x40 =  0,25"), QStringLiteral("x100 huile =  0.125")}));
+    EXPECT_EQ(tav.ListCalib.items(), QStringList({QStringLiteral("x40 =  0,249981103552532"), QStringLiteral("x100 huile =  0.124990551776266")}));
     Choisit(0);
-    EXPECT_DOUBLE_EQ(CalibrageActuel, 0.25);
+    EXPECT_DOUBLE_EQ(CalibrageActuel, 0.249981103552532);
     // A hand-edited file without a last line break gets one before the new line.
     Installe(QStringLiteral("lignes.Cal"));
     const QByteArray avant = Octets(Fichier());
     Sauve(QStringLiteral("x60"));
-    EXPECT_EQ(Octets(Fichier()), avant + QByteArrayLiteral("\r\nx60 =  0,25\r\n"));
+    EXPECT_EQ(Octets(Fichier()), avant + QByteArrayLiteral("\r\nx60 =  0,249981103552532\r\n"));
 }
 
 TEST_F(FichierCal, LocaleAuSeparateurArabe) {
@@ -237,7 +239,7 @@ TEST_F(FichierCal, LocaleAuSeparateurArabe) {
     Prompts::Script script;
     script.message(QStringLiteral("création ") + Fichier());
     Sauve(QStringLiteral("x40")), Charge(), Choisit(0);
-    EXPECT_DOUBLE_EQ(CalibrageActuel, 0.25);
+    EXPECT_DOUBLE_EQ(CalibrageActuel, 0.249981103552532);
     Segment(40);
     EXPECT_EQ(cell(1, 1), "10.03");
 }

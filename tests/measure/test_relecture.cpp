@@ -39,12 +39,12 @@ public:
         Pointage_repris(6, 1000, 5000, 2000, 5000);
         tav.Bout_Click(2);
     }
-    // a. Spores 2D, the drag a width that completes the row; then a spore of 600 by 200
-    // units, 30 by 10 microns now.
+    // a. Spores 2D, the drag a width that completes the row; then a spore of 600 by 220
+    // units, 30 by 11 microns now (a volume of 1900,66, off the half of its last digit).
     void Spores() {
         Pointage_repris(2, 2000, 3800, 2000, 4300);
         Glisse(1000, 2000, 1600, 2000);
-        Glisse(1300, 1900, 1300, 2100);
+        Glisse(1300, 1890, 1300, 2110);
     }
     // b. Spores 3D: a length, a thickness (E held), "Raz gril." Yes, a length, a width.
     void Raz() {
@@ -96,7 +96,7 @@ TEST_F(Relecture, UneLigneEstSaRelectureApresChaqueCas) {
         // The pointing was the row's only value: nothing is under way, "<=" records nothing.
         {"a cystides", &Relecture::Cystides, 1, {{1, ""}}},
         // The spore measured after it has its own ratio.
-        {"a spores 2D", &Relecture::Spores, 2, {{1, "30,00"}, {2, "10,00"}, {3, "3,00"}}},
+        {"a spores 2D", &Relecture::Spores, 2, {{1, "30,00"}, {2, "11,00"}, {3, "2,73"}}},
         // No thickness and no L/T: the cleared row's record gives none.
         {"b", &Relecture::Raz, 2, {{3, ""}, {4, "2,00"}, {5, ""}}},
         // No L/T from the cystidia's third length.

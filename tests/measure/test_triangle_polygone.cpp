@@ -4,12 +4,12 @@
 //
 // Reference numbers (python3, by hand):
 //   right triangle, legs 600 and 450 units: 300 x 225 / 2 = 33750 um2, angle 90,
-//     perimeter (600 + 450 + 750) x 0.5 = 900
+//     perimeter from the image units below, (1764 + 1323 + 2205) x 0.5 x 9000 / 26458 = 900.07
 //   obtuse: P1 (3000, 3000), P2 (3600, 3000), P3 (2600, 2600): surface |600 x -400| / 2
-//     x 0.25 = 30000, angle 135 (x 180 / 3.14159: 135.0001), sides in whole units 600,
-//     round(565.69) = 566, round(1077.03) = 1077: (2243) x 0.5 = 1121.5
+//     x 0.25 = 30000, angle 135 (x 180 / 3.14159: 135.0001), sides in image units 1764,
+//     1663.12, 3166.48: 1121.44; flat: 1764 + 3527 + 1763: 1199.75
 //   image units: round(v x 26458 / 9000): 1500 -> 4410, 2100 -> 6174, 1950 -> 5733,
-//     3000 -> 8819, 4500 -> 13229
+//     2600 -> 7643, 2700 -> 7937, 3000 -> 8819, 3600 -> 10583, 4500 -> 13229
 //   square polygon of side a = 600 units = 300 um: a2 = 90000, 4a = 1200, Rm = 2S/P = 150,
 //     P/S = 0.0133; open on three sides: 3a2/4 = 67500, 3a = 900
 //   side 3600 units = 1800 um: S = 3240000 um2 (x 1000 = 3240000000, beyond 32 bits), P = 7200
@@ -37,7 +37,7 @@ TEST_F(TrianglePolygone, TrianglesDroitObtusEtAplati) {
     EXPECT_EQ(NbLignesGrille, 1);
     Sommet(1500, 1950);
     EXPECT_EQ(cell(1, 1), "33755,1");
-    EXPECT_EQ(cell(1, 2), "900");
+    EXPECT_EQ(cell(1, 2), "900,07");
     EXPECT_EQ(cell(1, 3), "90");
     EXPECT_EQ(tav.label(9).Caption, QStringLiteral("S=33750,00 Deg =90,00"));
     EXPECT_EQ(NbSommets, 0);
@@ -60,7 +60,7 @@ TEST_F(TrianglePolygone, TrianglesDroitObtusEtAplati) {
     Sommet(3600, 3000);
     Sommet(2600, 2600);
     EXPECT_EQ(cell(2, 1), "30004,54");
-    EXPECT_EQ(cell(2, 2), "1121,5");
+    EXPECT_EQ(cell(2, 2), "1121,44");
     EXPECT_EQ(cell(2, 3), "135");
 
     // Three points on a line: no surface, no angle.
@@ -68,7 +68,7 @@ TEST_F(TrianglePolygone, TrianglesDroitObtusEtAplati) {
     Sommet(2100, 4500);
     Sommet(2700, 4500);
     EXPECT_EQ(cell(3, 1), "0");
-    EXPECT_EQ(cell(3, 2), "1200");
+    EXPECT_EQ(cell(3, 2), "1199,75");
     EXPECT_EQ(cell(3, 3), "0");
     EXPECT_EQ(NbLignesGrille, 4);
     EXPECT_TRUE(Sortie(Vue(), QStringLiteral("triangles")));
@@ -76,6 +76,10 @@ TEST_F(TrianglePolygone, TrianglesDroitObtusEtAplati) {
     Image(800, 600);
     Touche(8);
     EXPECT_EQ(cell(3, 1), "");
+    // The perimeters read from the records follow neither the window's size nor "maj grille".
+    Fenetre(15000, 10400);
+    tav.Mntool_Click(4);
+    EXPECT_EQ(cell(2, 2), "1121,44");
 }
 
 TEST_F(TrianglePolygone, UnClicDroitNeFinitPasLeTriangle) {
