@@ -267,6 +267,7 @@ void PanneauDiagramme::Choisit_serie(short source, const QString& serie, const Q
     MstrData = serie;
     MText3->setText(serie);
     NmColonne->setText(etiquette);
+    serieChargee_ = serie;
     colonneChargee_ = colonne;
     sourceChargee_ = source;
     PremierTexte = -1;
@@ -276,6 +277,10 @@ void PanneauDiagramme::Choisit_serie(short source, const QString& serie, const Q
         return;
     }
     Mcalcul0();
+}
+
+int PanneauDiagramme::Colonne_serie() const {
+    return sourceChargee_ == 0 && MText3->text() == serieChargee_ ? colonneChargee_ : 0;
 }
 
 void PanneauDiagramme::Vide_diagramme() {
