@@ -53,7 +53,7 @@ TEST_F(Fenetre, LaBouclePresenteLaFenetreNeuveJusquaOui) {
     EXPECT_EQ(Programme::CodeSortie(), 0);
     EXPECT_EQ(script.remaining(), 0);
     // The grids and the extract come through the close unchanged.
-    EXPECT_EQ(GrilleRef.TextMatrix(1, 1), QStringLiteral("4,5"));
+    EXPECT_EQ(Vu_en_francais(GrilleRef.TextMatrix(1, 1)), QStringLiteral("4,5"));
     EXPECT_EQ(GrilleRef.TextMatrix(2, 2), QStringLiteral("2"));
     EXPECT_EQ(ExtraitListe, QStringLiteral("1;"));
 }
