@@ -3,11 +3,13 @@
 // the window loaded and activated on it.
 #include <QString>
 #include <QStringList>
+#include <initializer_list>
 #include <vector>
 
 #include "base/etat_programme.h"
 #include "grid/etat_grille.h"
 #include "base/grilles.h"
+#include "base/tav.h"
 #include "grid/effacement.h"
 #include "platform/pressepapier.h"
 #include "platform/prompts.h"
@@ -33,6 +35,13 @@ inline void Remplir_grille(const std::vector<std::vector<QString>>& colonnes) {
     f.MOption1(2).click();
     f.Command2(0).click();
     if (!chargee) FenHisto::decharger();
+}
+
+// The segment function chosen from the functions menu, then one row recorded per
+// length measured, in pixels of the picture shown.
+inline void Segments_mesures(std::initializer_list<short> longueurs) {
+    Tav::instance()->MnuFonc_Click(1);
+    for (short l : longueurs) Valeur_mesuree(l);
 }
 
 // The window as the start-up loop shows it: loaded, then activated.

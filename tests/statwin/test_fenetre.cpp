@@ -223,13 +223,12 @@ TEST_F(Fenetre, ActivationOffreLesColonnesDeLaGrille) {
 }
 
 TEST_F(Fenetre, SegmentsLesDeuxAxesSontLaColonneUn) {
-    Remplir_grille({{"1", "2"}, {"3", "4"}});
-    NumFonction = 1;
+    Segments_mesures({1, 2});
     FenHisto& f = activer(1);
     EXPECT_EQ(f.ColonnesAxes[0], 1);
     EXPECT_EQ(f.ColonnesAxes[1], 1);
-    EXPECT_EQ(f.Text2Hist(0).text(), QStringLiteral("A"));
-    EXPECT_EQ(f.Text2Hist(1).text(), QStringLiteral("A"));
+    EXPECT_EQ(f.Text2Hist(0).text(), QStringLiteral("Longueur"));
+    EXPECT_EQ(f.Text2Hist(1).text(), QStringLiteral("Longueur"));
 }
 
 TEST_F(Fenetre, LaFenetreMontreSesTraces) {
