@@ -90,6 +90,9 @@ public:
     // shows the one loaded), then through Choisit_serie. A grid without a result column
     // shows no series and keeps the number for the table a paste will bring.
     void Choisit_colonne(int colonne);
+    // The grid column whose values the series box holds as its load wrote them; 0 when
+    // it holds typed or pasted text, the extract's rows, or a column since edited.
+    int Colonne_serie() const;
 
     // --- dot diagram
     void Mcalcul0();
@@ -162,6 +165,7 @@ private:
     QString texteMText1_;
     bool decilesDiag_ = false;          // D1 and D9 were computed (11 values or more)
     int colonneChargee_ = 1;            // the grid column NmColonne names, which the summary names
+    QString serieChargee_;              // the series text the last choice wrote into the series box
     short sourceChargee_ = 0;           // where the series computed came from (MOption1's index)
     int colonneExtrait_ = 1;            // the column affecte_extrait read the extract's rows in
 };

@@ -24,7 +24,7 @@ public:
     //     (2 homogeneity, 3 Shapiro-Wilk)
     Tableau<QGroupBox> FraTest;
     Tableau<QLabel> Tlabel;             // "Colonne"
-    Tableau<QLineEdit> Ttxt1;           // grid column tested
+    Tableau<QLineEdit> Ttxt1;           // grid column tested; empty when the series is no column
     Tableau<QScrollBar> TVScroll1;      // its spinner
     Tableau<QLabel> Tlabel2;            // 3: "Risque %"
     Tableau<QLineEdit> Ttxt2;           // 3: risk of the verdict, in percent
@@ -122,6 +122,9 @@ private:
     void construire_moyenne(FenHisto& f);
     void construire_deux_moyennes(FenHisto& f);
     void construire_tables(FenHisto& f);
+
+    // The column box and its spinner set to the column whose values the series box holds.
+    void Nomme_colonne(short code);
 
     bool risqueEnCours_ = false;        // Ttxt2_Change is running
 };

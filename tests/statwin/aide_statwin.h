@@ -2,11 +2,17 @@
 // Shared set-up of the statistics window's tests: a grid filled with known columns and
 // the window loaded and activated on it.
 #include <QString>
+#include <QStringList>
+#include <initializer_list>
 #include <vector>
 
 #include "base/etat_programme.h"
 #include "grid/etat_grille.h"
 #include "base/grilles.h"
+#include "base/tav.h"
+#include "grid/effacement.h"
+#include "platform/pressepapier.h"
+#include "platform/prompts.h"
 #include "statwin/fenhisto.h"
 #include "tests/common/fixture.h"
 #include "base/etat_partage.h"
@@ -15,23 +21,27 @@
 #include "colour/etat_couleur.h"
 
 // Columns of cell texts, one vector per grid column 1, 2, ...; "" is an empty cell.
+// They reach the grid as the user brings a table: the spreadsheet's copy on the
+// clipboard, one series a line, pasted by "table(H) =>grille" of the "Texte" source.
 // The grid gets the pasted-table layout: titles "A", "B"..., then "img" and "comment".
+// A window the paste had to load is closed after it, so the next showing is a new one.
 inline void Remplir_grille(const std::vector<std::vector<QString>>& colonnes) {
-    const int s = int(colonnes.size());
-    int lignes = 0;
-    for (const auto& c : colonnes) lignes = std::max(lignes, int(c.size()));
-    NumFonction = 0;
-    GrilleRef.setCols(s + 3);
-    GrilleRef.setRows(std::max(lignes + 1, int(TailleGrille) + 1));
-    GrilleRefP.setCols(s + 3);
-    for (int j = 0; j < s; ++j) {
-        const QString titre(QChar(u'A' + j));
-        GrilleRef.setTextMatrix(0, j + 1, titre);
-        GrilleRefP.setTextMatrix(0, j + 1, titre);
-        for (int r = 0; r < int(colonnes[j].size()); ++r) GrilleRef.setTextMatrix(r + 1, j + 1, colonnes[j][r]);
-    }
-    NbLignesGrille = short(lignes + 1);
-    NbColonnesStat = short(s);
+    PressePapier::Simule presse;
+    for (const auto& c : colonnes) presse.texte += QStringList(c.begin(), c.end()).join(QLatin1Char('\t')) + "\r\n";
+    const bool chargee = FenHisto::charge();
+    FenHisto& f = *FenHisto::instance();
+    Prompts::Script script;
+    if (Gen::Grille_tient_donnees()) script.message(QString(), Prompts::Yes);  // "effacer la grille ?"
+    f.MOption1(2).click();
+    f.Command2(0).click();
+    if (!chargee) FenHisto::decharger();
+}
+
+// The segment function chosen from the functions menu, then one row recorded per
+// length measured, in pixels of the picture shown.
+inline void Segments_mesures(std::initializer_list<short> longueurs) {
+    Tav::instance()->MnuFonc_Click(1);
+    for (short l : longueurs) Valeur_mesuree(l);
 }
 
 // The window as the start-up loop shows it: loaded, then activated.

@@ -147,6 +147,20 @@ TEST_F(ColonnesCollees, UneSeriePlusCourteGardeSaLongueur) {
     EXPECT_TRUE(f.Texte_MText1().contains(QStringLiteral("\r\n18 données\r\n Minimum = 5\r\n"))) << s(f.Texte_MText1());
 }
 
+TEST_F(ColonnesCollees, LesCadresDeTestNommentLaColonneTestee) {
+    FenHisto& f = coller(Par_lignes("\n") + Par_lignes("\n") + QStringLiteral("1\t2\t3\t4\t5\n"), 0);
+    taper(*f.MText4, QStringLiteral("4"));  // of A, B, A, B and a fifth series: B
+    f.Mnstat3(2).trigger();
+    const QString ouvert = f.Tlabel1(2).text();
+    EXPECT_EQ(s(f.Ttxt1(2).text()), "4");
+    taper(f.Ttxt1(2), QStringLiteral("1"));
+    taper(f.Ttxt1(2), QStringLiteral("4"));  // typed, the box loads its column as before
+    EXPECT_EQ(f.Tlabel1(2).text(), ouvert);
+    taper(*f.MText3, QStringLiteral("1;2;3;4;5;9;"));  // typed over the column: the box names none
+    f.Mnstat3(3).trigger();
+    EXPECT_EQ(s(f.Ttxt1(3).text()), "");
+}
+
 TEST_F(ColonnesCollees, UneGrilleSansColonneDeResultatNEstPasTestee) {
     // A measurement file without a function brings rows but no result column: the test
     // frames say so rather than test the row numbers.

@@ -99,11 +99,11 @@ TEST_F(SourcesDiagramme, CollerUneLongueColonneEnEntierJusquAuMaximum) {
 
 TEST_F(SourcesDiagramme, ColonneDeLaGrilleHorsModeStatistique) {
     ModeStatSeul = 0;
-    grille({"Long.", "Larg."}, {{"12,5", "14", "13,5", "12"}, {"7", "8,5", "7,5", "9"}});
+    Remplir_grille({{"12,5", "14", "13,5", "12"}, {"7", "8,5", "7,5", "9"}});
     FenHisto& f = ouvrir();
     EXPECT_EQ(S(f.MText3->text()), "12,5;14;13,5;12;");
     EXPECT_EQ(S(f.MstrData), "12,5;14;13,5;12;");
-    EXPECT_EQ(S(f.NmColonne->text()), "Long.");
+    EXPECT_EQ(S(f.NmColonne->text()), "A");
     EXPECT_EQ(f.NbValeursDiag, 4);
     // The spinner writes the box, the box reads the column.
     f.MVScroll1->setValue(2);
@@ -125,30 +125,30 @@ TEST_F(SourcesDiagramme, ColonneDeLaGrilleHorsModeStatistique) {
 
 TEST_F(SourcesDiagramme, ColonneVideOuGrilleSansLigne) {
     ModeStatSeul = 0;
-    grille({"Long."}, {{""}});
+    Remplir_grille({{""}, {"5"}});
     FenHisto& f = ouvrir();
     EXPECT_TRUE(f.MText3->text().isEmpty());
     EXPECT_TRUE(f.MstrData.isEmpty());
     EXPECT_EQ(f.NbValeursDiag, 0);
     EXPECT_EQ(S(f.NmColonne->text()), S(Lib_Stat[16]));
-    NbLignesGrille = 1;
+    Grille_sans_ligne(f);
     f.MText3_2_MstrData();
     EXPECT_TRUE(f.MText3->text().isEmpty());
-    EXPECT_EQ(S(f.NmColonne->text()), "Long.");
+    EXPECT_EQ(S(f.NmColonne->text()), "A");
 }
 
 TEST_F(SourcesDiagramme, LaColonneChargeeFaitLeDiagrammeQuiPorteSonNom) {
-    grille({"Long."}, {{"3", "4", "5"}});
+    Remplir_grille({{"3", "4", "5"}});
     FenHisto& f = ouvrir();
     calculer(f, Exemple);
     f.MOption1(0).setChecked(true);
     EXPECT_EQ(S(f.MText3->text()), "3;4;5;");
-    // The summary titled "Long." counts that column's 3 values, not the example's 17.
+    // The summary titled "A" counts that column's 3 values, not the example's 17.
     EXPECT_EQ(f.NbValeursDiag, 3);
 }
 
 TEST_F(SourcesDiagramme, ColonneDeLExtrait) {
-    grille({"Long.", "Larg."}, {{"10", "11", "12", "13", "14"}, {"1", "2", "3", "4", "5"}});
+    Remplir_grille({{"10", "11", "12", "13", "14"}, {"1", "2", "3", "4", "5"}});
     ExtraitListe = QStringLiteral("2;4;5;");
     FenHisto& f = ouvrir();
     f.MOption1(3).setChecked(true);

@@ -8,7 +8,10 @@
 #include "base/etat_programme.h"
 #include "grid/etat_grille.h"
 #include "base/grilles.h"
+#include "platform/pressepapier.h"
+#include "platform/prompts.h"
 #include "statwin/fenhisto.h"
+#include "tests/statwin/aide_statwin.h"
 #include "tests/common/fixture.h"
 #include "base/etat_partage.h"
 #include "image/etat_image.h"
@@ -39,21 +42,15 @@ protected:
         if (!l.isEmpty()) l.removeFirst();
         return l;
     }
-    // The measurement grid with titled value columns 1.. and as many filled rows as the
-    // longest column.
-    static void grille(const QStringList& titres, const std::vector<QStringList>& colonnes) {
-        GrilleRef.setCols(int(titres.size()) + 3);
-        GrilleRef.setRows(std::max(TailleGrille + 1, 40));
-        GrilleRef.Clear();
-        int lignes = 0;
-        for (int c = 0; c < int(titres.size()); ++c) {
-            GrilleRef.setTextMatrix(0, c + 1, titres[c]);
-            for (int r = 0; r < int(colonnes[size_t(c)].size()); ++r)
-                GrilleRef.setTextMatrix(r + 1, c + 1, colonnes[size_t(c)][r]);
-            lignes = std::max(lignes, int(colonnes[size_t(c)].size()));
-        }
-        NbLignesGrille = short(lignes + 1);
-        NbColonnesStat = short(titres.size());
+    // The grid's rows cleared as a copy without line end pasted by "table(V)=>grille"
+    // leaves it: the titles of its one line, no row.
+    static void Grille_sans_ligne(FenHisto& f) {
+        PressePapier::Simule presse;
+        presse.texte = QStringLiteral("A");
+        Prompts::Script script;
+        script.message(QString(), Prompts::Yes);  // "effacer la grille ?"
+        f.MOption1(2).click();
+        f.Command2(1).click();
     }
 };
 

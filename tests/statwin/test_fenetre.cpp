@@ -53,7 +53,7 @@ TEST_F(Fenetre, LaBouclePresenteLaFenetreNeuveJusquaOui) {
     EXPECT_EQ(Programme::CodeSortie(), 0);
     EXPECT_EQ(script.remaining(), 0);
     // The grids and the extract come through the close unchanged.
-    EXPECT_EQ(GrilleRef.TextMatrix(1, 1), QStringLiteral("4,5"));
+    EXPECT_EQ(Vu_en_francais(GrilleRef.TextMatrix(1, 1)), QStringLiteral("4,5"));
     EXPECT_EQ(GrilleRef.TextMatrix(2, 2), QStringLiteral("2"));
     EXPECT_EQ(ExtraitListe, QStringLiteral("1;"));
 }
@@ -223,13 +223,12 @@ TEST_F(Fenetre, ActivationOffreLesColonnesDeLaGrille) {
 }
 
 TEST_F(Fenetre, SegmentsLesDeuxAxesSontLaColonneUn) {
-    Remplir_grille({{"1", "2"}, {"3", "4"}});
-    NumFonction = 1;
+    Segments_mesures({1, 2});
     FenHisto& f = activer(1);
     EXPECT_EQ(f.ColonnesAxes[0], 1);
     EXPECT_EQ(f.ColonnesAxes[1], 1);
-    EXPECT_EQ(f.Text2Hist(0).text(), QStringLiteral("A"));
-    EXPECT_EQ(f.Text2Hist(1).text(), QStringLiteral("A"));
+    EXPECT_EQ(f.Text2Hist(0).text(), QStringLiteral("Longueur"));
+    EXPECT_EQ(f.Text2Hist(1).text(), QStringLiteral("Longueur"));
 }
 
 TEST_F(Fenetre, LaFenetreMontreSesTraces) {

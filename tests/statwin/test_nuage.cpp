@@ -85,8 +85,7 @@ TEST_F(Nuage, SansChoixLAxeEstLaColonneDesNumeros) {
 }
 
 TEST_F(Nuage, SegmentsSansCovariance) {
-    Remplir_grille({{"1", "2", "4"}});
-    NumFonction = 1;
+    Segments_mesures({1, 2, 4});
     FenHisto& f = activer(1);
     EXPECT_TRUE(f.Label8->text().isEmpty());
     const Surface& s = f.HistPicHist->surface();

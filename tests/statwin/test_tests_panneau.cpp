@@ -11,6 +11,7 @@
 #include "grid/etat_grille.h"
 #include "base/grilles.h"
 #include "platform/prompts.h"
+#include "tests/statwin/aide_statwin.h"
 #include "tests/statwin/test_tests_commun.h"
 #include "base/etat_partage.h"
 #include "image/etat_image.h"
@@ -27,20 +28,9 @@ class PanneauDesTests : public VueStat {
 protected:
     void SetUp() override {
         VueStat::SetUp();
-        // Eight rows of two result columns, as a pasted table leaves them.
-        const char* x[8] = {"5,1", "5,3", "5,2", "5,0", "7,9", "8,1", "8,0", "8,2"};
-        const char* y[8] = {"2,1", "2,5", "2,2", "3,0", "2,8", "2,4", "2,6", "2,7"};
-        GrilleRef.setRows(65);
-        GrilleRef.setCols(5);
-        GrilleRef.setTextMatrix(0, 1, QStringLiteral("X"));
-        GrilleRef.setTextMatrix(0, 2, QStringLiteral("Y"));
-        for (int r = 1; r <= 8; ++r) {
-            GrilleRef.setTextMatrix(r, 0, QString::number(r));
-            GrilleRef.setTextMatrix(r, 1, QString::fromUtf8(x[r - 1]));
-            GrilleRef.setTextMatrix(r, 2, QString::fromUtf8(y[r - 1]));
-        }
-        NbLignesGrille = 9;
-        NbColonnesStat = 2;
+        // Eight rows of two result columns, pasted.
+        Remplir_grille({{"5,1", "5,3", "5,2", "5,0", "7,9", "8,1", "8,0", "8,2"},
+                        {"2,1", "2,5", "2,2", "3,0", "2,8", "2,4", "2,6", "2,7"}});
     }
     // The window as the user opens it on the diagram of column 1.
     FenHisto& fenetre_colonne1() {
@@ -72,7 +62,7 @@ TEST_F(PanneauDesTests, HomogeneityOfAColumn) {
 
     f.Ttxt1(2).setText(QStringLiteral("2"));
     f.Ttxt1(2).setText(QStringLiteral("1"));
-    EXPECT_EQ(s(f.MText3->text()), "5,1;5,3;5,2;5,0;7,9;8,1;8,0;8,2;");
+    EXPECT_EQ(s(f.MText3->text()), "5,1;5,3;5,2;5;7,9;8,1;8;8,2;");
     EXPECT_EQ(f.MVScroll1->value(), 1);
     const QString r = f.Tlabel1(2).text();
     EXPECT_TRUE(r.contains(QStringLiteral("8 données "))) << s(r);
@@ -91,7 +81,7 @@ TEST_F(PanneauDesTests, ColumnBoxStaysWithinTheResultColumns) {
     f.Ttxt1(3).setText(QStringLiteral("7"));
     EXPECT_EQ(s(f.Ttxt1(3).text()), "2");
     EXPECT_EQ(f.MVScroll1->value(), 2);
-    EXPECT_EQ(s(f.MText3->text()), "2,1;2,5;2,2;3,0;2,8;2,4;2,6;2,7;");
+    EXPECT_EQ(s(f.MText3->text()), "2,1;2,5;2,2;3;2,8;2,4;2,6;2,7;");
     EXPECT_NEAR(W(f.Tlabel1(3).text()), W_Y, 1e-6);
 
     // Text that is no number: the box is left as typed, nothing reruns.
@@ -115,9 +105,11 @@ TEST_F(PanneauDesTests, ColumnBoxStaysWithinTheResultColumns) {
     EXPECT_NEAR(W(f.Tlabel1(3).text()), W_X, 1e-6);
 }
 
-TEST_F(PanneauDesTests, EmptyGridAndShortSeries) {
+// The grid as the reset leaves it, without a row.
+using PanneauDesTestsGrilleVide = VueStat;
+
+TEST_F(PanneauDesTestsGrilleVide, EmptyGridAndShortSeries) {
     FenHisto& f = fenetre();
-    NbLignesGrille = 1;
     f.MText3->setText(QStringLiteral("5,1;5,3;5,2;5,0;7,9;8,1;8,0;8,2;"));
     f.Mnstat3_Click(2);
     EXPECT_FALSE(f.Ttxt1(2).isEnabled());
