@@ -17,6 +17,7 @@
 #include "base/etat_demarrage.h"
 #include "base/etat_partage.h"
 #include "base/etat_programme.h"
+#include "base/gen.h"
 #include "base/grilles.h"
 #include "base/messages.h"
 #include "base/tav.h"
