@@ -174,8 +174,9 @@ TEST(ValeurDominante, UnEcartNulAuLoinNeFigePasLeDebut) {
     // The two values near 2.77E+38 have a gap of 0 and a rounding of 1.2E+23, which makes
     // every gap of the first pass equal to it; the next pass is left with the gaps below
     // them, whose smallest, 2.63E-173, starts at 8.92E-295 alone.
-    const std::vector<double> x = serie({-8826.1956, -573, 8.92e-295, 2.63e-173, 9.08e-78, 0.4, 6.8, 21, 35,
-                                         3420.6, 9594.179, 660254.6, 691541669, 2.77e38, 2.77e38});
+    // Element 0 is not read.
+    const std::vector<double> x{0.0,    -8826.1956, -573,     8.92e-295, 2.63e-173, 9.08e-78,  0.4,    6.8,
+                                21,     35,         3420.6,   9594.179,  660254.6,  691541669, 2.77e38, 2.77e38};
     EXPECT_EQ(Valeur_Dominante(0, x), 8.92e-295);
 }
 
