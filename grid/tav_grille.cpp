@@ -154,17 +154,14 @@ void Tav::Efface_ligne(short& ligne) {
             if (n == 1) correction = -1;
         }
         if (row < 1 || row >= GrilleRef.Rows()) return;
-        // An empty row chosen ends the row being filled above it. With none under way
-        // there is nothing to end: a complete row goes only when the user chooses it, a
-        // row with an empty cell too. A row that holds any value is the row chosen.
-        const auto vide = [](int r) {
-            for (int c = 1; c < GrilleRef.Cols(); ++c)
-                if (!GrilleRef.TextMatrix(r, c).isEmpty()) return false;
-            return true;
-        };
-        if (vide(row)) {
+        // An empty row stands for the row before it, complete or under way: pressing the
+        // button again and again takes the measurements back from the last one up. A row
+        // that holds any value, a hole in its first cell included, is the row chosen.
+        bool vide = true;
+        for (int c = 1; c < GrilleRef.Cols(); ++c) vide = vide && GrilleRef.TextMatrix(row, c).isEmpty();
+        if (vide) {
             row -= 1;
-            if (row < 1 || row != n || vide(row)) return;
+            if (row < 1) return;
         }
         // Only a filled row or the row being filled can be deleted.
         if (row > n) return;

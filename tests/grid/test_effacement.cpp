@@ -159,10 +159,11 @@ TEST_F(GrilleTest, DeletingTheRowBeingFilled) {
     EXPECT_EQ(EtapeMesure, 1);
     EXPECT_EQ(cell(3, 1), QString());
     EXPECT_EQ(cell(2, 1), QStringLiteral("12,00"));
-    // With no row under way there is nothing to end: the complete rows stay.
+    // With no row under way, the last complete row goes.
     Tav::instance()->Efface_ligne(ligne);
-    EXPECT_EQ(NbLignesGrille, 3);
-    EXPECT_EQ(cell(2, 1), QStringLiteral("12,00"));
+    EXPECT_EQ(NbLignesGrille, 2);
+    EXPECT_EQ(cell(2, 1), QString());
+    EXPECT_EQ(cell(1, 1), QStringLiteral("10,00"));
 }
 
 TEST_F(GrilleTest, DeletingARowWithAnEmptyFirstCellDeletesThatRow) {

@@ -364,8 +364,8 @@ TEST_F(Pointage, LePointageSuitSaLigneEtEmporteSesValeurs) {
 
 // A value measured while the dialog waits, in the row the pointing began, follows the new
 // coefficient as the complete rows do: a width of 60 units x 0.25, within a picture unit
-// at each end. The row completed keeps its hole; the empty row below it chosen then has
-// no row under way to end, and "Eff.  ligne" leaves the complete row.
+// at each end. The row completed keeps its hole, and the empty row below it chosen stands
+// for it: "Eff.  ligne" takes it back.
 TEST_F(Pointage, LaLigneEnCoursSuitLeCoefficient) {
     Fonction(4);
     tav.Bout_Click(10);
@@ -378,7 +378,8 @@ TEST_F(Pointage, LaLigneEnCoursSuitLeCoefficient) {
     Glisse(1300, 950, 1300, 1030);
     GrilleRef.setRow(2);
     tav.Bout_Click(15);
-    EXPECT_EQ(NbLignesGrille, 2);
+    EXPECT_EQ(NbLignesGrille, 1);
+    EXPECT_EQ(cell(1, 2), "");
 }
 
 } // namespace

@@ -344,6 +344,20 @@ TEST_F(Segments, EffacerUneLigneGardeLaSporeEnCoursAuDessous) {
     EXPECT_EQ(cell(1, 2), "50,00");
 }
 
+// "Eff.  ligne" pressed again and again with no row chosen takes the measurements back
+// from the last one up: the empty row being filled stands for the row before it.
+TEST_F(Segments, EffLigneRepeteeReprendLesMesuresDepuisLaDerniere) {
+    Fonction(1);
+    for (int k = 1; k <= 3; ++k) Glisse(1000, 1000 * k, 1000 + 200 * k, 1000 * k);
+    ASSERT_EQ(NbLignesGrille, 4);
+    for (int reste = 2; reste >= 0; --reste) {
+        tav.Bout_Click(15);
+        EXPECT_EQ(NbLignesGrille, reste + 1);
+        EXPECT_EQ(cell(reste + 1, 1), "");
+        if (reste > 0) EXPECT_NE(cell(reste, 1), "");
+    }
+}
+
 // Esc with the button held, released in place: the next item runs from its own first click.
 TEST_F(Segments, EchapBoutonEnfonceOublieLOrigine) {
     for (const short densite : {2, 0}) {
