@@ -1,5 +1,7 @@
 #include "base/coefficients.h"
 
+#include <QLocale>
+#include <QString>
 #include <cmath>
 
 #include "base/etat_partage.h"
@@ -25,6 +27,14 @@ void Retient_vue_depart() {
 
 double Coefficient_stocke(double en_vigueur) { return en_vigueur * Rapport_vue(); }
 
-double Coefficient_en_vigueur(double stocke) { return stocke / Rapport_vue(); }
+double Coefficient_en_vigueur(double stocke) { return Coefficient_tenu(stocke / Rapport_vue()); }
+
+double Coefficient_tenu(double coefficient) {
+    if (!std::isfinite(coefficient) || coefficient == 0) return coefficient;
+    // The 15 digits always read back as themselves: what they read is written as them.
+    bool lu = false;
+    const double relu = QLocale::c().toDouble(QString::number(coefficient, 'g', 15), &lu);
+    return lu && std::isfinite(relu) ? relu : coefficient;
+}
 
 } // namespace Gen

@@ -13,8 +13,14 @@ double Largeur_vue_calibree();
 // The settings are read: the view now is the start's, for the whole session.
 void Retient_vue_depart();
 // A coefficient in force as the files keep it, and one the files keep as it is in force.
-// Before the settings are read, both are the view's own.
+// Before the settings are read, both are the view's own. A coefficient written as the
+// first gives it, with the digits that read it back, reads back through the second as
+// the coefficient it was.
 double Coefficient_stocke(double en_vigueur);
 double Coefficient_en_vigueur(double stocke);
+// A coefficient as the files write it and read it again: the double its 15 significant
+// digits read. Every coefficient the program computes is held in this form from the
+// moment it is computed, so that no file, refresh or reload changes a row by a digit.
+double Coefficient_tenu(double coefficient);
 
 } // namespace Gen

@@ -43,6 +43,9 @@ inline std::function<bool(Item::Commande)> Commande_permise = [](Item::Commande)
 inline std::function<bool(Item::Commande)> Lignes_changent = [](Item::Commande) { return true; };
 // Ends whatever item is under way; every clearing of the grid calls it.
 inline std::function<void()> Termine_item = [] {};
+// The view's units change size by `k` (the coefficient in force becomes that times k): the
+// coefficients the calibration holds aside in view units follow, as the pictures' do.
+inline std::function<void(double)> Coefficients_rescales = [](double) {};
 // A length in image pixels in microns, and the distance between two points in image pixels.
 inline std::function<double(int)> Pixels_en_microns = [](int) { return 0.0; };
 inline std::function<double(int, int, int, int)> Distance_points = [](int, int, int, int) { return 0.0; };

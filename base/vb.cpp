@@ -236,8 +236,8 @@ QString CStr_simple(float value) {
 QString CStr_relisible(double value) {
     bool relu = false;
     const double r = general(value).toDouble(&relu);
-    if (!std::isfinite(value) || (relu && std::isfinite(r))) return CStr(value);
-    return QString::number(value, 'g', 17).toUpper().replace('.', SeparateurDecimal());
+    if (!std::isfinite(value) || (relu && r == value)) return CStr(value);
+    return general(value, 17).replace('.', SeparateurDecimal());
 }
 
 QString CStr_fichier(double value) {

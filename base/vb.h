@@ -72,8 +72,9 @@ QString CStr_etendu(long double value);
 // A single-precision number as text: as CStr, with up to 7 significant digits (the
 // further digits of its double are noise: 0.1 stays 0.1).
 QString CStr_simple(float value);
-// As CStr, or with the 17 digits that read back when the 15 would not: near the largest
-// double, 15 digits round beyond it. What files hold is picked again whole.
+// As CStr, or with the 17 digits that read back when the 15 would not read back the same
+// double (near the largest double, 15 digits even round beyond it). What files hold is
+// picked again whole.
 QString CStr_relisible(double value);
 // A number as the program's key files hold it: CStr_relisible, with a blank in the sign's
 // place of a non-negative number.

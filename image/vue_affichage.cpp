@@ -23,8 +23,9 @@ void Coefficients_suivent_vue(double avant) {
     const double apres = Gen::Largeur_vue_calibree();
     if (!(avant > 0) || !(apres > 0) || !std::isfinite(avant) || !std::isfinite(apres) || avant == apres) return;
     const double k = avant / apres;
-    CalibrageActuel *= k;
-    for (double& c : CalibrageImage) c *= k;
+    Rappels::Coefficients_rescales(k);
+    CalibrageActuel = Gen::Coefficient_tenu(CalibrageActuel * k);
+    for (double& c : CalibrageImage) c = Gen::Coefficient_tenu(c * k);
     Chargeur::Affiche_calibrage();
 }
 

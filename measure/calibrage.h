@@ -14,6 +14,9 @@ bool Pointage_possible();
 // The coefficient in force becomes the displayed image's, whose rows are computed again
 // with it, and label(5) shows it.
 void Retient_pour_image();
+// The view's units change size by k, before the coefficient in force follows: the one kept
+// while the correction frame is open and the coefficient its box shows follow as it does.
+void Suit_vue(double k);
 // "Tavl.Cal" in the program's folder.
 QString Chemin_fichier();
 

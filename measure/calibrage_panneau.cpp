@@ -3,6 +3,7 @@
 // the panel's entry box.
 #include <cmath>
 
+#include "base/coefficients.h"
 #include "base/etat_partage.h"
 #include "base/gen.h"
 #include "base/messages.h"
@@ -56,6 +57,21 @@ void Bascule_correction(Tav& t) {
 }
 
 } // namespace
+
+namespace Calibrage {
+
+void Suit_vue(double k) {
+    Tav& t = *Tav::instance();
+    // The box shows the coefficient in force, or, in the correction frame, the one the
+    // correction multiplies: either counts view units. Any other text (a save's name) stays.
+    double montre = 0;
+    const bool coefficient = Gen::Nombre_lu(t.TBox(0).Text, montre) &&
+                             (t.Frame(14).Visible || t.TBox(0).Text == Vb::CStr(CalibrageActuel));
+    if (coefficient) t.TBox(0).Text = Vb::CStr(Gen::Coefficient_tenu(montre * k));
+    CalibrageAvantCorrection = Gen::Coefficient_tenu(CalibrageAvantCorrection * k);
+}
+
+} // namespace Calibrage
 
 void Tav::Calibrage_Ouvre(short idx_cal) {
     for (int i = 21; i <= 26; ++i) bout(i).Enabled = true;
@@ -119,7 +135,7 @@ void Tav::Command1_Click(short index) {
         // typed for a save ("40x huile"), which is no coefficient.
         double facteur = 0, coefficient = 0;
         const bool nombres = Gen::Nombre_lu(TBox(1).Text, facteur) && Gen::Nombre_lu(TBox(0).Text, coefficient);
-        c = nombres ? facteur * coefficient : 0;
+        c = nombres ? Gen::Coefficient_tenu(facteur * coefficient) : 0;
         label(7).Caption = Lib_Langue[110];
     } else {
         c = CalibrageAvantCorrection;

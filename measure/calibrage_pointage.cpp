@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/coefficients.h"
 #include "base/etat_partage.h"
 #include "base/etat_programme.h"
 #include "base/gen.h"
@@ -99,11 +100,12 @@ void Ouvre_dialogue(const QString& invite, bool change_invite) {
 
 void Erreur_calcul() { throw Vb::Erreur(Vb::ErrDivisionZero, "Division by zero"); }
 
-// The pointing's length in units of measured length in the view as it stands, as its row
-// counts it, so that the coefficient made on it reads the typed size from that row.
-double Longueur_pointage() {
-    const std::optional<double> unites = Trm::Unites_mesure_image(ImagePointage);
-    const double L = unites ? LongueurPointage * *unites : 0;
+// A length in picture units as units of measured length in the view as it stands, as a
+// row on that picture counts it, so that the coefficient made on it reads the typed size
+// from that row.
+double Longueur_vue(double longueur, short image) {
+    const std::optional<double> unites = Trm::Unites_mesure_image(image);
+    const double L = unites ? longueur * *unites : 0;
     if (!(L > 0) || !std::isfinite(L)) Erreur_calcul();
     return L;
 }
@@ -177,26 +179,27 @@ void Tav::Dialogue_calibrage_OK() {
                 Prompts::msgBox(QStringLiteral("Mini 0.0001"), Prompts::OkOnly);
                 return;
             }
-            const double L = Longueur_pointage();
-            double c = v / L;
+            const double L = Longueur_vue(LongueurPointage, ImagePointage);
+            double c = Gen::Coefficient_tenu(v / L);
             bool seconde_mesure = false;
             if (TypeCalibrage == 3) {
                 const double objectif = Gen::Val_decimal(TBox(2).Text);
                 if (!(objectif > 0)) Erreur_calcul();
-                c = v * (100 / objectif) / L;
+                c = Gen::Coefficient_tenu(v * (100 / objectif) / L);
             } else if (TypeCalibrage == 2) {
                 if (!EtalonPremierFait) {
-                    EtalonLongueur = L;
+                    EtalonLongueur = LongueurPointage;
+                    EtalonImage = ImagePointage;
                     EtalonValeur = v;
-                    EtalonCoefficient = c;
                 } else {
-                    // One ocular division against the standard: both pointings in the same
-                    // units, so the ratio holds whatever coefficient was in force.
-                    const double r = (L / EtalonLongueur) * EtalonValeur / v;
+                    // The standard's measure is held in picture units: read in the view as it
+                    // stands now, both pointings are in the same units whatever the window did.
+                    const double L1 = Longueur_vue(EtalonLongueur, EtalonImage);
+                    const double r = (L / L1) * EtalonValeur / v;
                     Prompts::msgBox(Lib_Langue[181] + QLatin1Char(' ') + Vb::Format(r, QStringLiteral("###0.000")),
                                     Prompts::OkOnly);
                     // The coefficient stays the standard's: microns, not divisions, per unit.
-                    c = EtalonCoefficient;
+                    c = Gen::Coefficient_tenu(EtalonValeur / L1);
                     seconde_mesure = true;
                 }
             }

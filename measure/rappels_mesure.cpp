@@ -1,5 +1,6 @@
 #include "base/rappels.h"
 #include "base/tav.h"
+#include "measure/calibrage.h"
 #include "measure/etat_mesure.h"
 #include "measure/item_en_cours.h"
 #include "measure/services_mesure.h"
@@ -15,6 +16,7 @@ void Installe_rappels() {
     Rappels::Distance_points = &PGr::Distance_points;
     Rappels::Clic_Mesure = &Mstat::Clic_Mesure;
     Rappels::Croix_Image = &Mstat::Croix_Image;
+    Rappels::Coefficients_rescales = &Calibrage::Suit_vue;
     Item::Installe();
 }
 

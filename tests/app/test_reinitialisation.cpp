@@ -81,7 +81,7 @@ TEST_F(Reinitialisation, EveryGroupTheSourcesDefineIsRegistered) {
     X(Montre_premiere_image) X(Cherche_image) X(Echelle_image) X(Affiche_vue) X(Retrace) X(PasCalibr) X(Restaure_image)           \
     X(RAZ_etats_trace) X(Pixels_en_microns) X(Distance_points) X(Clic_Mesure) X(Croix_Image) X(Init_Couleur) \
     X(Ecrit_nuancier_scanner) X(Dispose_zone_image) X(Position_panneau) X(Commande_permise) X(Lignes_changent) X(Termine_item) X(Zone_statistiques) \
-    X(Nom_trace_statistiques) X(Mesure_Zone)
+    X(Nom_trace_statistiques) X(Mesure_Zone) X(Coefficients_rescales)
 #define TYPE_RAPPEL(nom) {#nom, Rappels::nom.target_type().name()},
 #define NOM_RAPPEL(nom) #nom,
 // Taken before main, after the header's own initialisers: the do-nothing defaults.

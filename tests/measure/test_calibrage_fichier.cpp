@@ -133,22 +133,28 @@ TEST_F(FichierCal, UnCoefficientHorsDesBornesDuDialogueEstRefuse) {
     }
 }
 
-// Random coefficients the dialog accepts (0,02 over 400 units, 5E-05, first), once saved, are picked again whole.
+// Random coefficients the dialog accepts (0,02 over 400 units, 5E-05, first), once saved, are
+// picked again as the same double, in the start's view and in a wider one; the settings
+// saved by the menu give it back too.
 TEST_F(FichierCal, ToutCoefficientDuDialogueEstRepris) {
     Fonction(1);
     std::mt19937 alea(35);
     Prompts::Script script;
     script.message(QStringLiteral("création ") + Fichier());
-    for (int n = 0; n < 12; ++n) {
+    for (int n = 0; n < 24; ++n) {
+        if (n == 12) Fenetre(21180, 8810);
         tav.Bout_Click(10);
         Segment(n == 0 ? 400 : 20 + int(alea() % 3000));
         Tape(n == 0 ? QStringLiteral("0,02") : QStringLiteral("%1E%2").arg(1000 + alea() % 9000).arg(int(alea() % 8) - 7));
         OK();
-        const QString coefficient = Vb::CStr(CalibrageActuel);
+        const double coefficient = CalibrageActuel;
         Sauve(QStringLiteral("k"));
         Charge();
         Choisit(n);
-        EXPECT_EQ(Vb::CStr(CalibrageActuel), coefficient) << n;
+        EXPECT_EQ(CalibrageActuel, coefficient) << n;
+        tav.MnuFIC_Click(8);
+        Gen::Lit_parametres();
+        EXPECT_EQ(CalibrageActuel, coefficient) << n;
     }
 }
 

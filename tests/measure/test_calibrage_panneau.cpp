@@ -117,4 +117,24 @@ TEST_F(PanneauCal, LaBarreSuitLaLongueurTapee) {   // as the user types it
     EXPECT_FLOAT_EQ(LongueurRef, 25);
 }
 
+// The correction frame open across a resize: the coefficient it keeps and the one its box
+// shows follow the view as the picture's does, so the row reads the same after "Annuler"
+// and after " X" with 1.
+TEST_F(PanneauCal, LaCorrectionOuverteSuitLeRedimensionnement) {
+    Fonction(1);
+    Segment(1300);
+    const std::string ligne = cell(1, 1);
+    Panneau();
+    tav.Bout_Click(44);
+    Fenetre(15000, 10400);
+    tav.Command1_Click(1);
+    EXPECT_EQ(cell(1, 1), ligne);
+    EXPECT_EQ(CalibrageActuel, CalibrageImage[1]);
+    Fenetre(12180, 8810);
+    tav.TBox(1).Text = QStringLiteral("1");
+    tav.Command1_Click(0);
+    EXPECT_EQ(cell(1, 1), ligne);
+    EXPECT_EQ(tav.TBox(0).Text, QStringLiteral("0,5"));
+}
+
 } // namespace

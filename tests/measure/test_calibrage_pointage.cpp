@@ -382,4 +382,29 @@ TEST_F(Pointage, LaLigneEnCoursSuitLeCoefficient) {
     EXPECT_EQ(cell(1, 2), "");
 }
 
+// The window resized between the standard's two measures: the row measured before reads as
+// it did, and a division is the ratio of the bars' records. The resized view is 11820 units
+// wide for 9000 and shows the picture two zoom levels (2^1/4 each) further in, so its 394
+// units span 394 / (1.3133 x 1.4142) = 212.1 of the first bar's: 212.1 / 500 x 50 / 20 = 1.061.
+TEST_F(Pointage, EtalonObjectifApresUnRedimensionnement) {
+    Fonction(1);
+    Segment(130, 3000);
+    Panneau();
+    tav.Bout_Click(27);
+    Segment(500);
+    Tape(QStringLiteral("50"));
+    OK();
+    const std::string ligne = cell(1, 1);
+    Fenetre(15000, 10400);
+    EXPECT_EQ(cell(1, 1), ligne);
+    Segment(394);
+    Tape(QStringLiteral("20"));
+    Prompts::Script script;
+    script.message(QStringLiteral(" 1 division représente  1,061"));
+    OK();
+    EXPECT_EQ(script.remaining(), 0);
+    EXPECT_EQ(cell(1, 1), ligne);
+    EXPECT_EQ(CalibrageActuel, CalibrageImage[1]);
+}
+
 } // namespace

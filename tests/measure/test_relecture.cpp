@@ -39,12 +39,12 @@ public:
         Pointage_repris(6, 1000, 5000, 2000, 5000);
         tav.Bout_Click(2);
     }
-    // a. Spores 2D, the drag a width that completes the row; then a spore of 600 by 220
-    // units, 30 by 11 microns now (a volume of 1900,66, off the half of its last digit).
+    // a. Spores 2D, the drag a width that completes the row; then a spore of 600 by 200
+    // units, 30 by 10 microns now.
     void Spores() {
         Pointage_repris(2, 2000, 3800, 2000, 4300);
         Glisse(1000, 2000, 1600, 2000);
-        Glisse(1300, 1890, 1300, 2110);
+        Glisse(1300, 1900, 1300, 2100);
     }
     // b. Spores 3D: a length, a thickness (E held), "Raz gril." Yes, a length, a width.
     void Raz() {
@@ -68,6 +68,20 @@ public:
         Fonction(3);
         Glisse(3000, 3000, 4000, 3000);
         Glisse(3500, 2800, 3500, 3300);
+    }
+    // The rows equal what "maj grille" reads back from their records, and what a file
+    // written as the automatic save writes it, then loaded by "Charger la trame", shows.
+    void Relectures_egales() {
+        const std::string vue = Grille_texte();
+        tav.Mntool_Click(4);
+        EXPECT_EQ(Grille_texte(), vue);
+        const QString p = chemin(QStringLiteral("relue.trm"));
+        ASSERT_TRUE(Gen::Ecrit_trame(p));
+        Prompts::Script s;
+        if (NbLignesGrille > 1) s.message(QStringLiteral("La table actuelle"), Prompts::Yes);
+        s.open(p);
+        tav.MnuFIC_Click(10);
+        EXPECT_EQ(Grille_texte(), vue);
     }
     // d. Density: a surface validated with no count; a second one; "Eff. ligne" of its
     // row; "<="; a count; the right click.
@@ -96,7 +110,7 @@ TEST_F(Relecture, UneLigneEstSaRelectureApresChaqueCas) {
         // The pointing was the row's only value: nothing is under way, "<=" records nothing.
         {"a cystides", &Relecture::Cystides, 1, {{1, ""}}},
         // The spore measured after it has its own ratio.
-        {"a spores 2D", &Relecture::Spores, 2, {{1, "30,00"}, {2, "11,00"}, {3, "2,73"}}},
+        {"a spores 2D", &Relecture::Spores, 2, {{1, "30,00"}, {2, "10,00"}, {3, "3,00"}}},
         // No thickness and no L/T: the cleared row's record gives none.
         {"b", &Relecture::Raz, 2, {{3, ""}, {4, "2,00"}, {5, ""}}},
         // No L/T from the cystidia's third length.
@@ -112,18 +126,21 @@ TEST_F(Relecture, UneLigneEstSaRelectureApresChaqueCas) {
         EXPECT_EQ(NbLignesGrille, c.lignes);
         EXPECT_EQ(EtapeMesure, 1);
         for (const auto& [colonne, texte] : c.ligne1) EXPECT_EQ(cell(1, colonne), texte) << colonne;
-        const std::string vue = Grille_texte();
-        tav.Mntool_Click(4);
-        EXPECT_EQ(Grille_texte(), vue);
-        // Written as the automatic save writes it, then "Charger la trame" of the file menu.
-        const QString p = chemin(QStringLiteral("relue.trm"));
-        ASSERT_TRUE(Gen::Ecrit_trame(p));
-        Prompts::Script s;
-        if (NbLignesGrille > 1) s.message(QStringLiteral("La table actuelle"), Prompts::Yes);
-        s.open(p);
-        tav.MnuFIC_Click(10);
-        EXPECT_EQ(Grille_texte(), vue);
+        Relectures_egales();
     }
+}
+
+// A 2000-unit bar of 100 microns gives a coefficient of 15 digits and more: every spore of
+// 600 units by 150 to 260 reads back as it was recorded.
+TEST_F(Relecture, ChaqueLargeurSeRelitCommeEnregistree) {
+    tav.TgrilleMax_Click(1);
+    Pointage_repris(2, 2000, 3800, 2000, 4300);
+    for (int w = 150; w <= 260; ++w) {
+        Glisse(1000, 2000, 1600, 2000);
+        Glisse(1300, 2000 - w / 2, 1300, 2000 - w / 2 + w);
+    }
+    ASSERT_EQ(NbLignesGrille, 112);
+    Relectures_egales();
 }
 
 } // namespace

@@ -354,7 +354,9 @@ TEST_F(Segments, EffLigneRepeteeReprendLesMesuresDepuisLaDerniere) {
         tav.Bout_Click(15);
         EXPECT_EQ(NbLignesGrille, reste + 1);
         EXPECT_EQ(cell(reste + 1, 1), "");
-        if (reste > 0) EXPECT_NE(cell(reste, 1), "");
+        if (reste > 0) {
+            EXPECT_NE(cell(reste, 1), "");
+        }
     }
 }
 
