@@ -1,6 +1,7 @@
 #include "app/etat.h"
 
 #include "app/bgr.h"
+#include "base/coefficients.h"
 #include "base/etat_demarrage.h"
 #include "base/etat_partage.h"
 #include "base/etat_struct.h"
@@ -18,6 +19,7 @@ void Demarrage_test(const QString& dossier) {
     // would have given every image is the start-up one.
     PGr::Ouverture_fenetre(false);
     CalibrageImage[0] = CalibrageActuel;
+    CalibrageParametres = Gen::Coefficient_stocke(CalibrageActuel);
 }
 
 } // namespace Etat

@@ -125,6 +125,7 @@ void Lit_parametres() {
     }
     if (CodeLangue != QLatin1String("fr")) Messages::Charge_Langue();
     CalibrageImage[0] = CalibrageActuel;
+    CalibrageParametres = Coefficient_stocke(CalibrageActuel);
 }
 
 // A text value never breaks its line: a line break in it would start a setting of its own.
@@ -139,7 +140,8 @@ bool Sauve_parametres(short) {
     l << QStringLiteral("REPIMAGE= ") + TextFile::uneLigne(RepImage);
     l << QStringLiteral("REPDATA= ") + TextFile::uneLigne(RepData);
     l << QStringLiteral("REPPROG= ") + TextFile::uneLigne(RepProg);
-    l << QStringLiteral("CALIBRAGE = ") + Vb::CStr_fichier(Coefficient_stocke(CalibrageActuel));
+    const double calibrage = Coefficient_stocke(CalibrageActuel);
+    l << QStringLiteral("CALIBRAGE = ") + Vb::CStr_fichier(calibrage);
     l << QStringLiteral("AVERT =") + Texte_booleen(tav.Check(4).Value == 1);
     l << QStringLiteral("FONCTION_DEMARRAGE= ") + Vb::CStr_fichier(FonctionDemarrage);
     l << QStringLiteral("FDECIMAL= ") + TextFile::uneLigne(FormatDecimal);
@@ -157,7 +159,10 @@ bool Sauve_parametres(short) {
     l << QStringLiteral("FETALONCOULEUR= ") + Texte_booleen(EtalonCouleur);
     l << QStringLiteral("FICSCANNER= ") + TextFile::uneLigne(FicScanner.trimmed());
     const QString chemin = Fichier_parametres();
-    if (TextFile::writeLines(chemin, l)) return true;
+    if (TextFile::writeLines(chemin, l)) {
+        CalibrageParametres = calibrage;
+        return true;
+    }
     Prompts::msgBox(Lib_Langue[144] + QStringLiteral(" : ") + chemin, Prompts::OkOnly);
     return false;
 }

@@ -38,6 +38,7 @@ CHAMPS_ETAT_VUE(ETAT_REFERENCE_CHAMP)
 #define CHAMPS_ETAT_MESURE_PARTAGE(X)                                                            \
     X(double, CalibrageActuel, 1.0)      /* microns per unit of measured length */                \
     X(FacteursImages, CalibrageImage)    /* microns per pixel of each image */                    \
+    X(double, CalibrageParametres, 1.0)  /* the settings file's coefficient, as files keep it */   \
     X(double, KZoomCal, 1.0)             /* length factor of the resolution option */             \
     X(short, IndResolution, 0)           /* calibration independent of the image resolution */    \
     X(short, ModeCalibrage, 0)           /* calibration pointing under way */                     \

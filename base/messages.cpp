@@ -246,6 +246,7 @@ void Remplit_Langue() {
     T[245] = QStringLiteral(" ligne importée ou collée : rien à annuler");
     T[246] = QStringLiteral(" ligne mesurée sur une autre image");
     T[250] = QStringLiteral("Lignes de l'image 0 : la largeur de leur image est inconnue, leurs valeurs peuvent différer de celles enregistrées");
+    T[251] = QStringLiteral("Lignes de l'image 0 : leur coefficient de calibrage est inconnu, elles sont lues avec celui des réglages, leurs valeurs peuvent différer de celles enregistrées");
 }
 
 void Remplit_Stat() {

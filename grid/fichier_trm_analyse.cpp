@@ -98,7 +98,7 @@ Lecture Analyse_trame(const QStringList& lignes, const Contexte& contexte) {
     bool trameVue = false;
     // The keys a file gives once: a second one is damaged, whichever comes first, so that
     // no value is applied twice and none silently replaces another.
-    bool pctswVu = false, largeur0Vue = false, calibrage0Vu = false;
+    bool pctswVu = false, largeur0Vue = false, calibrage0Vu = false, calibrageVu = false;
     const auto Repetee = [&f](bool& vue, int numero, const char* motif) {
         if (vue) f.faute(numero, motif);
         const bool deja = vue;
@@ -167,6 +167,8 @@ Lecture Analyse_trame(const QStringList& lignes, const Contexte& contexte) {
                 if (!f.suivante(l, "calibrages coupés")) break;
                 if (i <= 50) e.reels.push_back(x);
             }
+            // A second block's lines are passed over with it, not read as lines without a key.
+            if (Repetee(calibrageVu, numero, "CALIBRAGE répété")) continue;
         } else if (cle == QLatin1String("PCTSW")) {
             if (Repetee(pctswVu, numero, "PCTSW répété")) continue;
             // A width no view has (1E+30, 1E-300) would rescale nothing or everything.

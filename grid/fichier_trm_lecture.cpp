@@ -103,12 +103,23 @@ void Lit_trame(const QString& chemin, short& statut, const std::function<void()>
             corrige = corrige || (autreVue && c && *c != x);
         }
     }
+    // Picture 0's coefficient is the file's; a file that cannot give it leaves the one a
+    // new session starts with, the settings', never the file read before.
+    bool calibrage0 = false;
+    for (const Trm::Element& e : lu.elements)
+        if (e.cle == Trm::Cle::Calibrage0 && Coefficient_lu(e.reel)) calibrage0 = true;
     const auto Remplace_images = [&imagesRemplacees] {
         if (imagesRemplacees) return;
         imagesRemplacees = true;
         ListIMGchar.Clear();
         std::fill(CalibrageImage.begin() + 1, CalibrageImage.end(), 0.0);
+        CalibrageImage[0] = Gen::Coefficient_en_vigueur(CalibrageParametres);
     };
+    // Every key of the head applies before the rows, wherever the file places it, so that
+    // the load reads the rows as a refresh and a reload do.
+    std::vector<const Trm::Element*> ordre;
+    for (const Trm::Element& e : lu.elements) ordre.push_back(&e);
+    std::stable_partition(ordre.begin(), ordre.end(), [](const Trm::Element* e) { return e->cle != Trm::Cle::Lignes; });
 
     // A row names one of the file's pictures, or a place the list keeps blank for it; those
     // places stop short of the list's last one, which stays free for a picture opened
@@ -121,7 +132,8 @@ void Lit_trame(const QString& chemin, short& statut, const std::function<void()>
     // Every value was checked before the grid was cleared; a step that fails all the same
     // is a damaged field like any other, and the rest of the file loads.
     bool recalcule = false, surImage0 = false;
-    for (const Trm::Element& e : lu.elements) try {
+    for (const Trm::Element* element : ordre) try {
+        const Trm::Element& e = *element;
         Remplace_images();
         switch (e.cle) {
         case Trm::Cle::Indpres:
@@ -183,7 +195,7 @@ void Lit_trame(const QString& chemin, short& statut, const std::function<void()>
         }
         }
     } catch (const Vb::Erreur&) {
-        Faute(e.ligne);
+        Faute(element->ligne);
     }
 
     Remplace_images();  // a file that holds no key at all
@@ -204,9 +216,15 @@ void Lit_trame(const QString& chemin, short& statut, const std::function<void()>
     Lecture::Groupe_apres_lecture(listeAvant);
     if (NumFonction == 20) Rappels::Init_Couleur();
 
-    // Rows on picture 0 from a file that does not say its width read with the width at
-    // hand, which may not be the one they were saved with (a row of no point reads 0).
-    if (signaleLargeur && recalcule && surImage0 && !largeur0) Prompts::msgBox(Lib_Langue[250], Prompts::OkOnly);
+    // Rows on picture 0 from a file that does not say its width or its coefficient read
+    // with those at hand, which may not be the ones they were saved with (a row of no
+    // point reads 0): one box says what is unknown.
+    if (signaleLargeur && recalcule && surImage0 && (!largeur0 || !calibrage0)) {
+        QStringList inconnus;
+        if (!largeur0) inconnus << Lib_Langue[250];
+        if (!calibrage0) inconnus << Lib_Langue[251];
+        Prompts::msgBox(inconnus.join(SautLigne), Prompts::OkOnly);
+    }
 
     if (premiereFaute) Lecture::Signale_faute(fichier, premiereFaute);
 }

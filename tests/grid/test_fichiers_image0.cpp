@@ -4,6 +4,7 @@
 
 #include <QLocale>
 
+#include "base/etat_programme.h"
 #include "base/messages.h"
 #include "platform/bytefile.h"
 #include "platform/pressepapier.h"
@@ -58,7 +59,7 @@ TEST_F(FichiersImage0, HostileScreenAndPictureKeysAreDamagedFieldsOrRefused) {
         {"PCTSW 1E+300", "True", "", "PCTSW = 1E+300\r\n", "0;1;0;0;1000;0;", {"ligne 9"}, "170,08", 0},
         {"PCTSW 1E+30", "True", "", "PCTSW = 1E+30\r\n", "0;1;0;0;1000;0;", {"ligne 9"}, "170,08", 0},
         {"PCTSW 1E-300", "True", "", "PCTSW = 1E-300\r\n", "0;1;0;0;1000;0;", {"ligne 9"}, "170,08", 0},
-        {"LARGEUR0 twice", "True", "", "LARGEUR0= 500\r\nLARGEUR0= 800\r\n", "0;0;0;0;1000;0;", {"ligne 10"}, "340,16", 500},
+        {"LARGEUR0 twice", "True", "", "LARGEUR0= 500\r\nLARGEUR0= 800\r\n", "0;0;0;0;1000;0;", {Lib_Langue[251], "ligne 10"}, "340,16", 500},
         {"the other resolution mode", "False", "", "", "0;1;0;0;1000;0;", {"mode de resolution incompatible"}, nullptr, 0},
     };
     for (const Cas& c : cas) {
@@ -107,9 +108,52 @@ TEST_F(FichiersImage0, RowsOnAPastedPictureComeBackInAnotherSession) {
     Charge(p, {});
     EXPECT_EQ(GrilleRef.TextMatrix(1, 1), valeur);
     Redemarre("0,5");
-    Charge(q, {Lib_Langue[250]});
+    Charge(q, {Lib_Langue[250] + SautLigne + Lib_Langue[251]});
     EXPECT_EQ(NbLignesGrille, 2);
-    EXPECT_FALSE(GrilleRef.TextMatrix(1, 1).isEmpty());
+    // Read with the settings' 0,5 (twice 0,25) and the 1000-pixel picture at hand (twice
+    // the pasted 500): the two cancel, and the row reads as saved.
+    EXPECT_EQ(GrilleRef.TextMatrix(1, 1), valeur);
+}
+
+// Files that cannot give picture 0's coefficient, or hold a head key after their rows, each
+// loaded after a file whose picture 0 had 0,15: the rows read with the settings' 0,5 (a
+// 1000-unit row, 170,08; twice that on a picture of 500 pixels) and the load says so, or
+// with what the whole head gives; a second calibration block is a damaged field.
+TEST_F(FichiersImage0, APictureZeroCoefficientComesFromTheFileOrIsSaidUnknown) {
+    const QString tete = QStringLiteral("INDPRES=True\r\nNBIMAGES= 1\r\nNBLIGNES= 1\r\nNBLGMAX =64\r\nFONCTION= 1\r\n");
+    const QString calibrage = QStringLiteral("CALIBRAGE=\r\n 0,5 \r\n");
+    const QString image = QStringLiteral("IMAGES=\r\n") + chemin(QStringLiteral("image1000.png")) + QStringLiteral("\r\n");
+    const QString zero = QStringLiteral("0;0;0;0;1000;0;\r\n");
+    const QString un = QStringLiteral("0;1;0;0;1000;0;\r\n");
+    const QString inconnu = Lib_Langue[251];
+    struct Cas {
+        const char* nom;
+        QString avant, ligne, apres;  // the head after CALIBRAGE, the row, and what follows the rows
+        QStringList messages;
+        const char* valeur;
+    };
+    const Cas cas[] = {
+        {"LARGEUR0 without CALIBRAGE0", calibrage + "LARGEUR0= 1000\r\n", zero, "", {inconnu}, "170,08"},
+        {"a CALIBRAGE0 refused", calibrage + "LARGEUR0= 1000\r\nCALIBRAGE0= abc\r\n", zero, "", {inconnu, "ligne 9"}, "170,08"},
+        {"neither key", calibrage, zero, "", {Lib_Langue[250] + SautLigne + inconnu}, "170,08"},
+        {"LARGEUR0 and CALIBRAGE0 after the rows", calibrage, zero, "LARGEUR0= 500\r\nCALIBRAGE0= 0,5\r\n", {}, "340,16"},
+        {"CALIBRAGE after the rows", "", un, calibrage, {}, "170,08"},
+        {"CALIBRAGE twice", calibrage + "CALIBRAGE=\r\n 0,25 \r\n", un, "", {"ligne 8"}, "170,08"},
+    };
+    const QString p = chemin(QStringLiteral("image0.trm"));
+    const auto Ecrit = [&](const QString& entete, const QString& ligne, const QString& apres) {
+        ASSERT_TRUE(ByteFile::write(p, (tete + entete + image + "COMMENT=\r\n1;c1\r\nFIN\r\nTRAME=\r\n" + ligne + apres).toLatin1()));
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        Redemarre("0,5");
+        Ecrit(calibrage + "LARGEUR0= 1000\r\nCALIBRAGE0= 0,15\r\n", zero, "");
+        Charge(p, {});
+        EXPECT_EQ(Vu_en_francais(GrilleRef.TextMatrix(1, 1)), QStringLiteral("51,02"));
+        Ecrit(c.avant, c.ligne, c.apres);
+        Charge(p, c.messages);
+        EXPECT_EQ(Vu_en_francais(GrilleRef.TextMatrix(1, 1)), QString::fromUtf8(c.valeur));
+    }
 }
 
 } // namespace

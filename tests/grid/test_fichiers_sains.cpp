@@ -52,7 +52,11 @@ TEST_F(FichiersSains, TriangleWithAHugeSideLoadsWithAMessage) {
              {Lib_Langue[250], QStringLiteral("ligne 9")});
     EXPECT_EQ(Trame(1).Segments[1].x2, 2199023255552LL);
     EXPECT_EQ(GrilleRef.TextMatrix(1, 1), QStringLiteral("0"));
-    EXPECT_FALSE(GrilleRef.TextMatrix(1, 2).isEmpty());
+    // The perimeter: two sides of 2^41 units (the missing vertex stands at the origin) at
+    // picture 0's scale, 0,33468 micron a unit as the segment file reads it.
+    EXPECT_EQ(Vu_en_francais(GrilleRef.TextMatrix(1, 2)), QStringLiteral("1471954714919,3"));
+    Commande(&Tav::MnuFIC_Click, 10, Fichier(1, "1", "0;0;0;0;2199023255552;0;"), false, {Lib_Langue[250]});
+    EXPECT_EQ(Vu_en_francais(GrilleRef.TextMatrix(1, 1)), QStringLiteral("735977357459,65"));
 }
 
 TEST_F(FichiersSains, CommentAndCalibrationComeBackAsSaved) {
