@@ -2,10 +2,14 @@
 // length, graduations, the objective standard; the typed value's bounds, "Annule", the
 // automatic decimals, the resolution option, and the user's own rows left alone.
 //
-// Reference numbers (by hand), within 1/500 as a bar's record is within a picture unit of
-// its drawn ends: 100 um over 400 units = 0.25 um a unit; graduations 10 x (100 / 40) / 200 = 0.125; objective standard: one division =
-// (200 / 400) x 100 / 10 = 5 um; automatic decimals w = 1000 x 0.001 / c: c = 0.2 -> 5,
-// 0.02 -> 50, 0.002 -> 500, 1 -> 1, 0.125 -> 8; a 700-unit chain over 175 um = 0.25.
+// Reference numbers (by hand): a bar drawn over 400 view units is recorded as 1176 picture
+// units, 1176 x 9000 / 26458 = 400.0302 units of measured length (200 units: 588, 200.0151):
+// 100 um over it = 0.2499811 um a unit; graduations 10 x (100 / 40) / 200.0151 = 0.1249906;
+// on the 800-pixel picture the bar is 941 units, 400.1039: 200 um over it = 0.4998701;
+// objective standard: one division = (200 / 400) x 100 / 10 = 5 um. Others within 1/500,
+// as a bar's record is within a picture unit of its drawn ends: automatic decimals
+// w = 1000 x 0.001 / c: c = 0.2 -> 5, 0.02 -> 50, 0.002 -> 500, 1 -> 1, 0.125 -> 8; a
+// 700-unit chain over 175 um = 0.25.
 #include <gtest/gtest.h>
 
 #include "app/parametres.h"
@@ -40,8 +44,8 @@ TEST_F(Pointage, UneLongueurConnueCommeLUtilisateurLaVoit) {
 
     Tape(QStringLiteral("100"));
     OK();
-    EXPECT_NEAR(CalibrageActuel, 0.25, 0.25 / 500);
-    EXPECT_NEAR(CalibrageImage[1], 0.25, 0.25 / 500);
+    EXPECT_NEAR(CalibrageActuel, 0.2499811, 1e-7);
+    EXPECT_NEAR(CalibrageImage[1], 0.2499811, 1e-7);
     EXPECT_EQ(tav.label(5).Caption, QStringLiteral("Cal. = 0,2500"));
     EXPECT_FALSE(ModeCalibrage);
     EXPECT_FALSE(tav.Frame(8).Visible);
@@ -72,11 +76,11 @@ TEST_F(Pointage, LeCoefficientSuitLImageAffichee) {
     Segment(400);
     Tape(QStringLiteral("200"));
     OK();
-    EXPECT_NEAR(CalibrageImage[2], 0.5, 0.5 / 500);
+    EXPECT_NEAR(CalibrageImage[2], 0.4998701, 1e-7);
     ListIMGchar.setListIndex(0);
     tav.ListIMGchar_DblClick();
     EXPECT_EQ(IndexImageActive, 1);
-    EXPECT_NEAR(CalibrageActuel, 0.25, 0.25 / 500);
+    EXPECT_NEAR(CalibrageActuel, 0.2499811, 1e-7);
     EXPECT_EQ(tav.label(5).Caption, QStringLiteral("Cal. = 0,2500"));
 }
 
@@ -101,8 +105,8 @@ TEST_F(Pointage, ParGraduationsAvecLObjectif) {
     EXPECT_EQ(tav.label(8).Caption, QStringLiteral("entrer le nombre de division pour l'objectif x 40"));
     Tape(QStringLiteral("10"));
     OK();
-    EXPECT_NEAR(CalibrageActuel, 0.125, 0.125 / 500);
-    EXPECT_NEAR(CalibrageImage[1], 0.125, 0.125 / 500);
+    EXPECT_NEAR(CalibrageActuel, 0.1249906, 1e-7);
+    EXPECT_NEAR(CalibrageImage[1], 0.1249906, 1e-7);
     // Only the pointing went: the user's spore and its width are whole, read with the
     // picture's new coefficient (100 x 0.125, 200 x 0.125).
     EXPECT_EQ(NbLignesGrille, 2);
@@ -123,7 +127,7 @@ TEST_F(Pointage, EtalonObjectifDeuxMesures) {
     EXPECT_TRUE(tav.Frame(8).Visible);
     Tape(QStringLiteral("100"));
     OK();
-    EXPECT_NEAR(CalibrageActuel, 0.25, 0.25 / 500);
+    EXPECT_NEAR(CalibrageActuel, 0.2499811, 1e-7);
     EXPECT_TRUE(ModeCalibrage);   // the second measure follows
     EXPECT_EQ(tav.StatusBar.Text, QStringLiteral("pointer N divisions du micromètre oculaire"));
     EXPECT_EQ(NbLignesGrille, 4);
@@ -137,8 +141,8 @@ TEST_F(Pointage, EtalonObjectifDeuxMesures) {
     OK();
     EXPECT_EQ(script.remaining(), 0);
     // The coefficient stays microns a unit, the standard's.
-    EXPECT_NEAR(CalibrageActuel, 0.25, 0.25 / 500);
-    EXPECT_NEAR(CalibrageImage[1], 0.25, 0.25 / 500);
+    EXPECT_NEAR(CalibrageActuel, 0.2499811, 1e-7);
+    EXPECT_NEAR(CalibrageImage[1], 0.2499811, 1e-7);
     EXPECT_FALSE(ModeCalibrage);
     // Both pointings went, and nothing else: the rows read with the standard's coefficient.
     EXPECT_EQ(NbLignesGrille, 4);
@@ -208,7 +212,7 @@ TEST_F(Pointage, UnZeroPuisCent) {
     }
     Tape(QStringLiteral("100"));
     OK();
-    EXPECT_NEAR(CalibrageActuel, 0.25, 0.25 / 500);
+    EXPECT_NEAR(CalibrageActuel, 0.2499811, 1e-7);
     EXPECT_EQ(cell(1, 1), "25,00");
     EXPECT_EQ(cell(2, 1), "");
     EXPECT_EQ(NbLignesGrille, 2);
@@ -246,7 +250,7 @@ TEST_F(Pointage, LesSegmentsMesuresDialogueOuvertRestent) {
     OK();
     // The coefficient comes from the pointing, and only the pointing leaves: the user's
     // row reads with it, 60 x 0.25.
-    EXPECT_NEAR(CalibrageActuel, 0.25, 0.25 / 500);
+    EXPECT_NEAR(CalibrageActuel, 0.2499811, 1e-7);
     EXPECT_EQ(NbLignesGrille, 2);
     EXPECT_NEAR(Nombre(1), 15.0, 0.1);
 }
@@ -297,7 +301,7 @@ TEST_F(Pointage, DecimalesAutomatiques) {
     Segment(200);
     Tape(QStringLiteral("10"));
     OK();
-    EXPECT_NEAR(CalibrageActuel, 0.125, 0.125 / 500);
+    EXPECT_NEAR(CalibrageActuel, 0.1249906, 1e-7);
     EXPECT_EQ(FormatDecimal, QStringLiteral("###0"));
 }
 
@@ -405,6 +409,43 @@ TEST_F(Pointage, EtalonObjectifApresUnRedimensionnement) {
     EXPECT_EQ(script.remaining(), 0);
     EXPECT_EQ(cell(1, 1), ligne);
     EXPECT_EQ(CalibrageActuel, CalibrageImage[1]);
+}
+
+// Zoomed in two levels, where a view unit is no unit of measured length: each method's bar
+// measured again reads what was typed for it (10 divisions through the objective x 40:
+// 10 x 100 / 40 = 25).
+TEST_F(Pointage, LaBarreMesureeDeNouveauLitCeQuiAEteTape) {
+    struct Cas {
+        const char* nom;
+        int bouton;  // the command bar's "Etalonner", the panel's pointing, the standard
+        const char* attendu;
+    };
+    const Cas cas[] = {{"known length", 10, "100,00"}, {"graduations", 23, "25,00"}, {"objective standard", 27, "100,00"}};
+    Fonction(1);
+    Niveau(-2);
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        if (c.bouton != 10) Panneau();
+        if (c.bouton == 23) {
+            tav.Optn(3).Value = 0;
+            tav.Optn(4).Value = -1;
+            tav.Optn_Click(4);
+            tav.TBox(2).Text = QStringLiteral("40");
+        }
+        tav.Bout_Click(c.bouton);
+        Segment(300);
+        Tape(QString::fromLatin1(c.bouton == 23 ? "10" : "100"));
+        OK();
+        Prompts::Script script;
+        if (c.bouton == 27) {
+            Segment(200);
+            Tape(QStringLiteral("10"));
+            script.message(QStringLiteral("1 division représente"));
+            OK();
+        }
+        Segment(300);
+        EXPECT_EQ(cell(NbLignesGrille - 1, 1), c.attendu);
+    }
 }
 
 } // namespace
