@@ -37,11 +37,18 @@ inline void Remplir_grille(const std::vector<std::vector<QString>>& colonnes) {
     if (!chargee) FenHisto::decharger();
 }
 
-// The segment function chosen from the functions menu, then one row recorded per
-// length measured, in pixels of the picture shown.
+// The segment function chosen from the functions menu, then one row recorded per drag of
+// `longueurs` view units on the view, pressed, moved and released as the user does.
 inline void Segments_mesures(std::initializer_list<short> longueurs) {
-    Tav::instance()->MnuFonc_Click(1);
-    for (short l : longueurs) Valeur_mesuree(l);
+    Tav& tav = *Tav::instance();
+    tav.MnuFonc_Click(1);
+    float y = 500;
+    for (short l : longueurs) {
+        tav.Picture1_MouseDown(1, 0, 500, y);
+        tav.Picture1_MouseMove(1, 0, 500 + l, y);
+        tav.Picture1_MouseUp(1, 0, 500 + l, y);
+        y += 300;
+    }
 }
 
 // The window as the start-up loop shows it: loaded, then activated.

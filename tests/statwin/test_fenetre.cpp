@@ -223,7 +223,7 @@ TEST_F(Fenetre, ActivationOffreLesColonnesDeLaGrille) {
 }
 
 TEST_F(Fenetre, SegmentsLesDeuxAxesSontLaColonneUn) {
-    Segments_mesures({1, 2});
+    Segments_mesures({100, 200});
     FenHisto& f = activer(1);
     EXPECT_EQ(f.ColonnesAxes[0], 1);
     EXPECT_EQ(f.ColonnesAxes[1], 1);

@@ -85,11 +85,12 @@ TEST_F(Nuage, SansChoixLAxeEstLaColonneDesNumeros) {
 }
 
 TEST_F(Nuage, SegmentsSansCovariance) {
-    Segments_mesures({1, 2, 4});
+    Segments_mesures({100, 200, 400});
     FenHisto& f = activer(1);
     EXPECT_TRUE(f.Label8->text().isEmpty());
     const Surface& s = f.HistPicHist->surface();
-    // On the diagonal: (2, 2) is drawn at (150 + 250, 150 + 250).
+    // On the diagonal, the middle row a third of the way from the first to the last: drawn
+    // at (150 + 250, 150 + 250).
     EXPECT_TRUE(pres(s, 400, 400, 0));
 }
 
