@@ -103,17 +103,22 @@ void Lit_trame(const QString& chemin, short& statut, const std::function<void()>
             corrige = corrige || (autreVue && c && *c != x);
         }
     }
-    // Picture 0's coefficient is the file's; a file that cannot give it leaves the one a
-    // new session starts with, the settings', never the file read before.
-    bool calibrage0 = false;
-    for (const Trm::Element& e : lu.elements)
+    // Rows of picture 0 read with the file's coefficient for it; a file that cannot give
+    // it reads them with the one a new session starts with, the settings', never with the
+    // file read before. A file with no such row leaves picture 0 (a pasted one) its own.
+    bool calibrage0 = false, surImage0 = false;
+    for (const Trm::Element& e : lu.elements) {
         if (e.cle == Trm::Cle::Calibrage0 && Coefficient_lu(e.reel)) calibrage0 = true;
-    const auto Remplace_images = [&imagesRemplacees] {
+        for (const Trm::LigneLue& l : e.lignes)
+            surImage0 = surImage0 || (l.image == 0 && std::any_of(l.points.begin(), l.points.end(),
+                                                                 [](const auto& v) { return v.value_or(0) != 0; }));
+    }
+    const auto Remplace_images = [&imagesRemplacees, surImage0, calibrage0] {
         if (imagesRemplacees) return;
         imagesRemplacees = true;
         ListIMGchar.Clear();
         std::fill(CalibrageImage.begin() + 1, CalibrageImage.end(), 0.0);
-        CalibrageImage[0] = Gen::Coefficient_en_vigueur(CalibrageParametres);
+        if (surImage0 && !calibrage0) CalibrageImage[0] = Gen::Coefficient_en_vigueur(CalibrageParametres);
     };
     // Every key of the head applies before the rows, wherever the file places it, so that
     // the load reads the rows as a refresh and a reload do.
@@ -131,7 +136,7 @@ void Lit_trame(const QString& chemin, short& statut, const std::function<void()>
 
     // Every value was checked before the grid was cleared; a step that fails all the same
     // is a damaged field like any other, and the rest of the file loads.
-    bool recalcule = false, surImage0 = false;
+    bool recalcule = false;
     for (const Trm::Element* element : ordre) try {
         const Trm::Element& e = *element;
         Remplace_images();
@@ -185,8 +190,6 @@ void Lit_trame(const QString& chemin, short& statut, const std::function<void()>
             lues = int(e.lignes.size());
             for (Trm::LigneLue l : e.lignes) try {
                 if (l.image && *l.image > imageMax) l.image.reset();
-                surImage0 = surImage0 || (l.image == 0 && std::any_of(l.points.begin(), l.points.end(),
-                                                                     [](const auto& v) { return v.value_or(0) != 0; }));
                 if (!Trm::Etape_ligne(l, recalcule, suite)) Faute(l.ligne);
             } catch (const Vb::Erreur&) {
                 Faute(l.ligne);

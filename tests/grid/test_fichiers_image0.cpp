@@ -156,4 +156,22 @@ TEST_F(FichiersImage0, APictureZeroCoefficientComesFromTheFileOrIsSaidUnknown) {
     }
 }
 
+// A pasted picture given its own coefficient keeps it across "maj grille" of a grid with no
+// row on it yet: its first row reads the same after the next one.
+TEST_F(FichiersImage0, APastedPictureKeepsItsCoefficientAcrossARefresh) {
+    Fonction(1);
+    Glisse(0, 1000, 4500, 1000);
+    presse_.image = QImage(500, 500, QImage::Format_RGB32);
+    tav.MnuFIC_Click(4);
+    tav.MnuEDit_Click(4);
+    tav.Bout_Click(44);
+    tav.TBox(1).Text = QStringLiteral("2");
+    tav.Command1_Click(0);
+    tav.Mntool_Click(4);
+    Glisse(0, 2000, 4500, 2000);
+    const QString valeur = GrilleRef.TextMatrix(2, 1);
+    tav.Mntool_Click(4);
+    EXPECT_EQ(GrilleRef.TextMatrix(2, 1), valeur);
+}
+
 } // namespace
