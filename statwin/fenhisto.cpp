@@ -98,13 +98,15 @@ void FenHisto::dimensionner(int largeur, int hauteur) {
     largeurTwips_ = largeur;
     hauteurTwips_ = hauteur;
     // The twips size counts the borders, caption and menu bar; the area under the menu
-    // bar gets the rest, and never less than the frames shown need.
+    // bar gets the rest, and never less than the frames shown need, a test's frame over
+    // the view included, so that its result is read whole.
     int w = Twips::versPixels(largeur) - 16, h = Twips::versPixels(hauteur) - 60;
-    for (const auto& [i, cadre] : stcadre.items()) {
-        if (cadre->isHidden()) continue;
-        w = std::max(w, cadre->geometry().right() + 8);
-        h = std::max(h, cadre->geometry().bottom() + 8);
-    }
+    for (const auto* cadres : {&stcadre, &FraTest})
+        for (const auto& [i, cadre] : cadres->items()) {
+            if (cadre->isHidden()) continue;
+            w = std::max(w, cadre->geometry().right() + 8);
+            h = std::max(h, cadre->geometry().bottom() + 8);
+        }
     zone_->setFixedSize(w, h);
     layout()->activate();
     resize(sizeHint());

@@ -5,6 +5,7 @@
 #include <QFont>
 #include <QMouseEvent>
 #include <QRegion>
+#include <QScrollArea>
 #include <algorithm>
 
 #include "base/gen.h"
@@ -32,13 +33,19 @@ void Virgule_decimale(QLineEdit& t) {
     t.setCursorPosition(std::max(pos, 0));
 }
 
-// A label that receives result lines: top-left text, wrapped, on a sunken panel.
+// A label that receives result lines: top-left text wrapped at its width, on a sunken
+// panel of the designed size that scrolls the lines it cannot show, so that a result
+// longer than its place, as fonts and languages make it, is still read whole.
 QLabel* resultat(QWidget* parent, int left, int top, int width, int height, const QString& texte = QString()) {
-    auto* l = cree<QLabel>(parent, left, top, width, height, texte);
+    auto* panneau = cree<QScrollArea>(parent, left, top, width, height);
+    panneau->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    panneau->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    panneau->setWidgetResizable(true);
+    auto* l = new QLabel(texte);
     l->setWordWrap(true);
     l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    l->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     l->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    panneau->setWidget(l);
     return l;
 }
 

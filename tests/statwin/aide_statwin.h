@@ -1,6 +1,7 @@
 #pragma once
 // Shared set-up of the statistics window's tests: a grid filled with known columns and
 // the window loaded and activated on it.
+#include <QRect>
 #include <QString>
 #include <QStringList>
 #include <initializer_list>
@@ -42,6 +43,16 @@ inline void Remplir_grille(const std::vector<std::vector<QString>>& colonnes) {
 inline void Segments_mesures(std::initializer_list<short> longueurs) {
     Tav::instance()->MnuFonc_Click(1);
     for (short l : longueurs) Valeur_mesuree(l);
+}
+
+// The part of the rectangle `r` of `w`, in `w`'s coordinates, that `w` and each of its
+// parents up to the window leave in view.
+inline QRect Partie_visible(const QWidget& w, const QRect& r) {
+    const QPoint origine = w.mapTo(w.window(), QPoint(0, 0));
+    QRect vu = r.translated(origine);
+    for (const QWidget* p = &w; !p->isWindow(); p = p->parentWidget())
+        vu &= QRect(p->mapTo(w.window(), QPoint(0, 0)), p->size()) & p->window()->rect();
+    return vu.translated(-origine);
 }
 
 // The window as the start-up loop shows it: loaded, then activated.

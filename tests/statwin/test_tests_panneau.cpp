@@ -4,8 +4,10 @@
 //     x=[5.1,5.3,5.2,5.0,7.9,8.1,8.0,8.2]; y=[2.1,2.5,2.2,3.0,2.8,2.4,2.6,2.7];
 //     print(shapiro(x).statistic, shapiro(np.log(x)).statistic, shapiro(y).statistic)"
 // (scipy returns W in single precision, hence the tolerance.)
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QMouseEvent>
+#include <QScrollBar>
 
 #include "base/etat_demarrage.h"
 #include "grid/etat_grille.h"
@@ -126,6 +128,28 @@ TEST_F(PanneauDesTestsGrilleVide, EmptyGridAndShortSeries) {
     f.Command4(2).click();
     EXPECT_EQ(script.remaining(), 0);
     EXPECT_EQ(s(f.Tlabel1(2).text()), "nb de mesures insuffisant");
+}
+
+// R's rock data set, perm (12 values, each four times): "hétérogène" in more lines than
+// the frame's place, over the narrow view of the Student table; the last line, the bound
+// (361 by the formula in python), can still be scrolled into the window.
+TEST_F(PanneauDesTestsGrilleVide, TheWholeResultCanBeRead) {
+    std::vector<QString> perm;
+    for (const char* v : {"6,3", "17,1", "119", "82,4", "58,6", "142", "740", "890", "950", "100", "1300", "580"})
+        perm.insert(perm.end(), 4, QString::fromLatin1(v));
+    FenHisto& f = fenetre();
+    f.show();
+    Remplir_grille({perm});
+    f.Mnstat4(2).trigger();
+    f.Mnstat3(2).trigger();
+    QLabel& resultat = f.Tlabel1(2);
+    EXPECT_TRUE(resultat.text().endsWith(QStringLiteral("x <= 361,00."))) << s(resultat.text());
+    QCoreApplication::processEvents();
+    for (QWidget* p = &resultat; p; p = p->parentWidget())
+        if (auto* defile = qobject_cast<QAbstractScrollArea*>(p)) defile->verticalScrollBar()->setValue(1 << 20);
+    const int ligne = resultat.fontMetrics().lineSpacing();
+    const QRect derniere(0, resultat.heightForWidth(resultat.width()) - ligne, resultat.width(), ligne);
+    EXPECT_EQ(Partie_visible(resultat, derniere), derniere);
 }
 
 TEST_F(PanneauDesTests, ShapiroWilkRiskAndLaw) {
