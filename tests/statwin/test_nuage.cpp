@@ -1,7 +1,10 @@
 // The scatter plot and the extraction of points: figures on the plot's own series,
 // crosses and the regression line where the scale puts them, refusals shown once, and
 // the rows picked by a rectangle, a circle and an ellipse.
+#include <QAbstractTextDocumentLayout>
 #include <QCoreApplication>
+#include <QTest>
+#include <QTextBlock>
 #include <cmath>
 
 #include "platform/prompts.h"
@@ -192,6 +195,29 @@ TEST_F(Extraction, VingtPointsSeLisentEnEntier) {
     f.Label3->moveCursor(QTextCursor::End), f.Label3->ensureCursorVisible();
     EXPECT_EQ(f.Label3->horizontalScrollBar()->value(), 0);
     EXPECT_TRUE(f.Label3->viewport()->rect().contains(f.Label3->cursorRect()));
+}
+
+// Every row taken by the mouse: the list's lines end between two entries, never inside a
+// number nor before its ";", in a place the window shows.
+TEST_F(Extraction, LaListeSeCoupeEntreSesLignes) {
+    std::vector<QString> x;
+    for (int i = 1; i <= 99; ++i) x.push_back(QString::number(i));
+    FenHisto& f = nuage({x, x});
+    f.show();
+    f.Command_extraire(0).click();
+    QTest::mouseClick(f.HistPicHist, Qt::LeftButton, {}, f.HistPicHist->rect().center());
+    QTest::mouseClick(f.HistPicHist, Qt::RightButton, {}, QPoint(f.HistPicHist->width() - 1, 0));
+    ASSERT_TRUE(f.Label3->text().endsWith(QStringLiteral(";98;99;")));
+    const QTextBlock bloc = f.Label3->document()->firstBlock();
+    f.Label3->document()->documentLayout()->blockBoundingRect(bloc);
+    const QString t = bloc.text();
+    ASSERT_GT(bloc.layout()->lineCount(), 2);
+    for (int i = 1; i < bloc.layout()->lineCount(); ++i) {
+        const int debut = bloc.layout()->lineAt(i).textStart();
+        EXPECT_FALSE(t[debut - 1].isDigit() && (t[debut].isDigit() || t[debut] == ';')) << t.left(debut).toStdString();
+    }
+    const QRect vue = f.Label3->viewport()->rect();
+    EXPECT_EQ(Partie_visible(*f.Label3->viewport(), vue), vue);
 }
 
 TEST_F(Extraction, CercleCommeIlEstDessine) {
