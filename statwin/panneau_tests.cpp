@@ -33,6 +33,19 @@ void Virgule_decimale(QLineEdit& t) {
     t.setCursorPosition(std::max(pos, 0));
 }
 
+// Result lines, in a panel that gives them its width: their height at that width is all
+// it needs, and the empty line after the line break that ends the last one is no line to
+// scroll to.
+class LignesResultat : public QLabel {
+public:
+    using QLabel::QLabel;
+    QSize minimumSizeHint() const override { return {0, 0}; }
+    int heightForWidth(int largeur) const override {
+        const int h = QLabel::heightForWidth(largeur);
+        return text().endsWith(QLatin1Char('\n')) ? h - fontMetrics().lineSpacing() : h;
+    }
+};
+
 // A label that receives result lines: top-left text wrapped at its width, on a sunken
 // panel of the designed size that scrolls the lines it cannot show, so that a result
 // longer than its place, as fonts and languages make it, is still read whole.
@@ -41,7 +54,7 @@ QLabel* resultat(QWidget* parent, int left, int top, int width, int height, cons
     panneau->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     panneau->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     panneau->setWidgetResizable(true);
-    auto* l = new QLabel(texte);
+    auto* l = new LignesResultat(texte);
     l->setWordWrap(true);
     l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     l->setTextInteractionFlags(Qt::TextSelectableByMouse);
