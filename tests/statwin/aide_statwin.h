@@ -45,14 +45,11 @@ inline void Segments_mesures(std::initializer_list<short> longueurs) {
     for (short l : longueurs) Valeur_mesuree(l);
 }
 
-// The part of the rectangle `r` of `w`, in `w`'s coordinates, that `w` and each of its
-// parents up to the window leave in view.
-inline QRect Partie_visible(const QWidget& w, const QRect& r) {
-    const QPoint origine = w.mapTo(w.window(), QPoint(0, 0));
-    QRect vu = r.translated(origine);
-    for (const QWidget* p = &w; !p->isWindow(); p = p->parentWidget())
-        vu &= QRect(p->mapTo(w.window(), QPoint(0, 0)), p->size()) & p->window()->rect();
-    return vu.translated(-origine);
+// What `w` and its parents up to the window leave in view of `r`, a rectangle of `w`.
+inline QRect Partie_visible(const QWidget& w, QRect r) {
+    const QWidget* p = &w;
+    for (; !p->isWindow(); p = p->parentWidget()) r = (r & p->rect()).translated(p->pos());
+    return (r & p->rect()).translated(-w.mapTo(p, QPoint(0, 0)));
 }
 
 // The window as the start-up loop shows it: loaded, then activated.

@@ -4,10 +4,9 @@
 //     x=[5.1,5.3,5.2,5.0,7.9,8.1,8.0,8.2]; y=[2.1,2.5,2.2,3.0,2.8,2.4,2.6,2.7];
 //     print(shapiro(x).statistic, shapiro(np.log(x)).statistic, shapiro(y).statistic)"
 // (scipy returns W in single precision, hence the tolerance.)
-#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QMouseEvent>
-#include <QScrollBar>
+#include <QScrollArea>
 
 #include "base/etat_demarrage.h"
 #include "grid/etat_grille.h"
@@ -130,9 +129,7 @@ TEST_F(PanneauDesTestsGrilleVide, EmptyGridAndShortSeries) {
     EXPECT_EQ(s(f.Tlabel1(2).text()), "nb de mesures insuffisant");
 }
 
-// R's rock data set, perm (12 values, each four times): "hétérogène" in more lines than
-// the frame's place, over the narrow view of the Student table; the last line, the bound
-// (361 by the formula in python), can still be scrolled into the window.
+// R's rock perm over the narrow Student view: the bound (361 in python) scrolls into the window.
 TEST_F(PanneauDesTestsGrilleVide, TheWholeResultCanBeRead) {
     std::vector<QString> perm;
     for (const char* v : {"6,3", "17,1", "119", "82,4", "58,6", "142", "740", "890", "950", "100", "1300", "580"})
@@ -146,7 +143,7 @@ TEST_F(PanneauDesTestsGrilleVide, TheWholeResultCanBeRead) {
     EXPECT_TRUE(resultat.text().endsWith(QStringLiteral("x <= 361,00."))) << s(resultat.text());
     QCoreApplication::processEvents();
     for (QWidget* p = &resultat; p; p = p->parentWidget())
-        if (auto* defile = qobject_cast<QAbstractScrollArea*>(p)) defile->verticalScrollBar()->setValue(1 << 20);
+        if (auto* defile = qobject_cast<QScrollArea*>(p)) defile->ensureVisible(0, 1 << 20, 0, 0);
     const int ligne = resultat.fontMetrics().lineSpacing();
     const QRect derniere(0, resultat.heightForWidth(resultat.width()) - ligne, resultat.width(), ligne);
     EXPECT_EQ(Partie_visible(resultat, derniere), derniere);
