@@ -140,7 +140,7 @@ TEST_F(PanneauDesTestsGrilleVide, TheWholeResultCanBeRead) {
     f.Mnstat4(2).trigger();
     f.Mnstat3(2).trigger();
     QLabel& resultat = f.Tlabel1(2);
-    EXPECT_TRUE(resultat.text().endsWith(QStringLiteral("x <= 361,00."))) << s(resultat.text());
+    EXPECT_TRUE(Vu_en_francais(resultat.text()).endsWith(QStringLiteral("x <= 361,00."))) << s(resultat.text());
     QCoreApplication::processEvents();
     for (QWidget* p = &resultat; p; p = p->parentWidget())
         if (auto* defile = qobject_cast<QScrollArea*>(p)) defile->ensureVisible(0, 1 << 20, 0, 0);
