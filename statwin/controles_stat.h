@@ -6,10 +6,12 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QString>
+#include <QTextDocumentFragment>
 #include <QVariant>
 #include <QWidget>
 #include <map>
@@ -87,8 +89,9 @@ W* cree(P* parent, int left, int top, int width, int height, const QString& text
 }
 
 // A label for a text that may outgrow its place, such as a list of rows joined by ";"
-// with no blank to break at: its lines break anywhere and a bar scrolls what its height
-// cannot show. Read and set like a label.
+// with no blank to break at: its lines break at its blanks and after each ";", so that no
+// entry is cut in two, and a bar scrolls what its height cannot show. Read, set and
+// copied like a label: the break points it adds are not part of its text.
 class EtiquetteLongue : public QPlainTextEdit {
 public:
     explicit EtiquetteLongue(QWidget* parent) : QPlainTextEdit(parent) {
@@ -101,8 +104,23 @@ public:
         viewport()->setAutoFillBackground(false);
         setBackgroundVisible(false);
     }
-    QString text() const { return toPlainText(); }
-    void setText(const QString& t) { setPlainText(t); }
+    QString text() const { return sans_coupures(toPlainText()); }
+    // A zero-width space after each ";" lets a line end there, and only there within a list.
+    void setText(const QString& t) {
+        QString affiche = t;
+        affiche.replace(QLatin1Char(';'), QStringLiteral(";\u200B"));
+        setPlainText(affiche);
+    }
+
+protected:
+    QMimeData* createMimeDataFromSelection() const override {
+        auto* donnees = new QMimeData;
+        donnees->setText(sans_coupures(textCursor().selection().toPlainText()));
+        return donnees;
+    }
+
+private:
+    static QString sans_coupures(QString t) { return t.remove(QChar(0x200B)); }
 };
 
 // A check box's value: 1 checked, 0 cleared.

@@ -10,6 +10,7 @@
 #include "platform/programme.h"
 #include "grid/etat_grille.h"
 #include "base/grilles.h"
+#include "base/messages.h"
 #include "base/vb.h"
 #include "platform/prompts.h"
 
@@ -98,13 +99,15 @@ void FenHisto::dimensionner(int largeur, int hauteur) {
     largeurTwips_ = largeur;
     hauteurTwips_ = hauteur;
     // The twips size counts the borders, caption and menu bar; the area under the menu
-    // bar gets the rest, and never less than the frames shown need.
+    // bar gets the rest, and never less than the frames shown need, a test's frame over
+    // the view included, so that its result is read whole.
     int w = Twips::versPixels(largeur) - 16, h = Twips::versPixels(hauteur) - 60;
-    for (const auto& [i, cadre] : stcadre.items()) {
-        if (cadre->isHidden()) continue;
-        w = std::max(w, cadre->geometry().right() + 8);
-        h = std::max(h, cadre->geometry().bottom() + 8);
-    }
+    for (const auto* cadres : {&stcadre, &FraTest})
+        for (const auto& [i, cadre] : cadres->items()) {
+            if (cadre->isHidden()) continue;
+            w = std::max(w, cadre->geometry().right() + 8);
+            h = std::max(h, cadre->geometry().bottom() + 8);
+        }
     zone_->setFixedSize(w, h);
     layout()->activate();
     resize(sizeHint());
@@ -302,7 +305,9 @@ void FenHisto::Init_cadrage_frames(short mode) {
 void FenHisto::init_cadre_nuage() {
     Twips::setLeft(*Image_extr, 15000);
     Twips::setTop(*Image_extr, 10000);
-    RedimFrame(stcadre(1), QStringLiteral("Nuage de points"), 8700, 480, 240, 11412);
+    // The plot's French title stands in the general messages exactly as it is designed:
+    // taken from there, it changes nothing in French and a language file reaches it.
+    RedimFrame(stcadre(1), Lib_Langue[103], 8700, 480, 240, 11412);
     RedimFrame(*Frame1, QString(), 492, 5160, 6960, 2532);
     RedimFrame(*Frame2, QString(), 612, 8760, 3480, 1572);
     RedimFrame(*Frame3, QString(), 372, 8880, 2880, 1452);
@@ -310,5 +315,5 @@ void FenHisto::init_cadre_nuage() {
     RedimFrame(*Frame_extraire, QString(), 1572, 9000, 5000, 1212);
     RedimPicbox(*HistPicHist, QString(), 5580, 240, 240, 8500);
     RedimFrame(Framehist(2), QString(), 2055, 9000, 720, 1335);
-    RedimFrame(Framehist(3), QStringLiteral("Nuage de points"), 1215, 240, 6840, 4695);
+    RedimFrame(Framehist(3), Lib_Langue[103], 1215, 240, 6840, 4695);
 }

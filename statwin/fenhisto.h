@@ -53,6 +53,8 @@ public:
     void RedimFrame(QGroupBox& control, const QString& caption, int height, int left, int top, int width);
     void RedimPicbox(QWidget& control, const QString& caption, int height, int left, int top, int width);
     void Masque_cadres();
+    // The window grown, when it must be, to the frames shown since its view was laid out.
+    void Suivre_cadres() { dimensionner(largeurTwips_, hauteurTwips_); }
     // The last view laid out, 0 before any.
     short VueCourante() const { return vue_; }
 

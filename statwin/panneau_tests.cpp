@@ -5,6 +5,7 @@
 #include <QFont>
 #include <QMouseEvent>
 #include <QRegion>
+#include <QScrollArea>
 #include <algorithm>
 
 #include "base/gen.h"
@@ -32,13 +33,32 @@ void Virgule_decimale(QLineEdit& t) {
     t.setCursorPosition(std::max(pos, 0));
 }
 
-// A label that receives result lines: top-left text, wrapped, on a sunken panel.
+// Result lines, in a panel that gives them its width: their height at that width is all
+// it needs, and the empty line after the line break that ends the last one is no line to
+// scroll to.
+class LignesResultat : public QLabel {
+public:
+    using QLabel::QLabel;
+    QSize minimumSizeHint() const override { return {0, 0}; }
+    int heightForWidth(int largeur) const override {
+        const int h = QLabel::heightForWidth(largeur);
+        return text().endsWith(QLatin1Char('\n')) ? h - fontMetrics().lineSpacing() : h;
+    }
+};
+
+// A label that receives result lines: top-left text wrapped at its width, on a sunken
+// panel of the designed size that scrolls the lines it cannot show, so that a result
+// longer than its place, as fonts and languages make it, is still read whole.
 QLabel* resultat(QWidget* parent, int left, int top, int width, int height, const QString& texte = QString()) {
-    auto* l = cree<QLabel>(parent, left, top, width, height, texte);
+    auto* panneau = cree<QScrollArea>(parent, left, top, width, height);
+    panneau->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    panneau->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    panneau->setWidgetResizable(true);
+    auto* l = new LignesResultat(texte);
     l->setWordWrap(true);
     l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    l->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     l->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    panneau->setWidget(l);
     return l;
 }
 

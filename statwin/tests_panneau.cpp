@@ -37,6 +37,7 @@ void PanneauTests::Mnstat3_Click(short index) {
                      3000, 3000, 1500, 4215);
         cadre.setVisible(true);
         cadre.raise();
+        f.Suivre_cadres();
         if (index == 3) {
             setTexte(Ttxt2(3), QStringLiteral("5"));
             setValeur(TVScroll2(3), 5);

@@ -1,6 +1,7 @@
 #pragma once
 // Shared set-up of the statistics window's tests: a grid filled with known columns and
 // the window loaded and activated on it.
+#include <QRect>
 #include <QString>
 #include <QStringList>
 #include <initializer_list>
@@ -49,6 +50,13 @@ inline void Segments_mesures(std::initializer_list<short> longueurs) {
         tav.Picture1_MouseUp(1, 0, 500 + l, y);
         y += 300;
     }
+}
+
+// What `w` and its parents up to the window leave in view of `r`, a rectangle of `w`.
+inline QRect Partie_visible(const QWidget& w, QRect r) {
+    const QWidget* p = &w;
+    for (; !p->isWindow(); p = p->parentWidget()) r = (r & p->rect()).translated(p->pos());
+    return (r & p->rect()).translated(-w.mapTo(p, QPoint(0, 0)));
 }
 
 // The window as the start-up loop shows it: loaded, then activated.

@@ -111,6 +111,8 @@ TEST_F(LangueFenetre, EnglishFromTheSettingsThenFrenchFromTheMenu) {
         f.Mnstat4(2).trigger();
         EXPECT_EQ(s(f.stcadre(6).title()), "Student's t law");
         EXPECT_EQ(s(Restes(f, francais, anglais).join(" | ")), "");
+        f.Mnstat(1).trigger();
+        EXPECT_EQ(s(f.Framehist(3).title()), "Scatter plot");
         f.Mnstat(15).trigger();
     });
     Tav::instance()->Form_Load();

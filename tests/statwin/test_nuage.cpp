@@ -2,6 +2,8 @@
 // crosses and the regression line where the scale puts them, refusals shown once, and
 // the rows picked by a rectangle, a circle and an ellipse.
 #include <QCoreApplication>
+#include <QTest>
+#include <QTextBlock>
 #include <cmath>
 
 #include "platform/prompts.h"
@@ -193,6 +195,25 @@ TEST_F(Extraction, VingtPointsSeLisentEnEntier) {
     f.Label3->moveCursor(QTextCursor::End), f.Label3->ensureCursorVisible();
     EXPECT_EQ(f.Label3->horizontalScrollBar()->value(), 0);
     EXPECT_TRUE(f.Label3->viewport()->rect().contains(f.Label3->cursorRect()));
+}
+
+// Every row taken by the mouse: the list breaks between its entries, in view.
+TEST_F(Extraction, LaListeSeCoupeEntreSesLignes) {
+    std::vector<QString> x;
+    for (int i = 1; i <= 99; ++i) x.push_back(QString::number(i));
+    FenHisto& f = nuage({x, x});
+    f.show();
+    f.Command_extraire(0).click();
+    QTest::mouseClick(f.HistPicHist, Qt::LeftButton, {}, f.HistPicHist->rect().center());
+    QTest::mouseClick(f.HistPicHist, Qt::RightButton, {}, QPoint(f.HistPicHist->width() - 1, 0));
+    f.Label3->grab();
+    const QTextBlock bloc = f.Label3->document()->firstBlock();
+    ASSERT_GT(bloc.layout()->lineCount(), 2);
+    for (int i = 1; i < bloc.layout()->lineCount(); ++i) {
+        const QString t = bloc.text().left(bloc.layout()->lineAt(i).textStart() + 1);
+        EXPECT_FALSE(t.at(t.size() - 2).isDigit() && (t.back().isDigit() || t.back() == ';')) << t.toStdString();
+    }
+    EXPECT_EQ(Partie_visible(*f.Label3->viewport(), f.Label3->viewport()->rect()), f.Label3->viewport()->rect());
 }
 
 TEST_F(Extraction, CercleCommeIlEstDessine) {

@@ -6,6 +6,7 @@
 // (scipy returns W in single precision, hence the tolerance.)
 #include <QApplication>
 #include <QMouseEvent>
+#include <QScrollArea>
 
 #include "base/etat_demarrage.h"
 #include "grid/etat_grille.h"
@@ -126,6 +127,26 @@ TEST_F(PanneauDesTestsGrilleVide, EmptyGridAndShortSeries) {
     f.Command4(2).click();
     EXPECT_EQ(script.remaining(), 0);
     EXPECT_EQ(s(f.Tlabel1(2).text()), "nb de mesures insuffisant");
+}
+
+// R's rock perm over the narrow Student view: the bound (361 in python) scrolls into the window.
+TEST_F(PanneauDesTestsGrilleVide, TheWholeResultCanBeRead) {
+    std::vector<QString> perm;
+    for (const char* v : {"6,3", "17,1", "119", "82,4", "58,6", "142", "740", "890", "950", "100", "1300", "580"})
+        perm.insert(perm.end(), 4, QString::fromLatin1(v));
+    FenHisto& f = fenetre();
+    f.show();
+    Remplir_grille({perm});
+    f.Mnstat4(2).trigger();
+    f.Mnstat3(2).trigger();
+    QLabel& resultat = f.Tlabel1(2);
+    EXPECT_TRUE(Vu_en_francais(resultat.text()).endsWith(QStringLiteral("x <= 361,00."))) << s(resultat.text());
+    QCoreApplication::processEvents();
+    for (QWidget* p = &resultat; p; p = p->parentWidget())
+        if (auto* defile = qobject_cast<QScrollArea*>(p)) defile->ensureVisible(0, 1 << 20, 0, 0);
+    const int ligne = resultat.fontMetrics().lineSpacing();
+    const QRect derniere(0, resultat.heightForWidth(resultat.width()) - ligne, resultat.width(), ligne);
+    EXPECT_EQ(Partie_visible(resultat, derniere), derniere);
 }
 
 TEST_F(PanneauDesTests, ShapiroWilkRiskAndLaw) {
