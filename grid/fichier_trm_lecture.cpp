@@ -88,8 +88,8 @@ void Lit_trame(const QString& chemin, short& statut, const std::function<void()>
     const auto Coefficient_lu = [&](double x) -> std::optional<double> {
         if (x == 0) return 0.0;
         if (!Gen::Coefficient_valable(x)) return std::nullopt;
-        const double c = Gen::Coefficient_tenu(!pctsw ? Gen::Coefficient_en_vigueur(x)
-                                                       : autreVue ? float(pctsw->reel) * x / vue : x);
+        const double c = !pctsw ? Gen::Coefficient_en_vigueur(x)
+                                 : Gen::Coefficient_tenu(autreVue ? float(pctsw->reel) * x / vue : x);
         if (!Gen::Coefficient_valable(c)) return std::nullopt;
         return c;
     };
